@@ -87,6 +87,7 @@ void HeadlessHost::DeliverTimedUpTo(std::uint64_t us) {
             nowUs_ = *item.atUs;
             machine_.AdvanceTo(pc::Machine::MicrosecondsToPit(nowUs_));
         }
+        if (onScriptedKey) onScriptedKey(*this, item);
         if (item.isBreak) machine_.PressBreak();
         else machine_.PushKey(item.key);
     }
@@ -99,6 +100,7 @@ void HeadlessHost::Feed(bool blocking) {
     while (!script_.empty() && !script_.front().atUs) {
         const ScriptedKey item = script_.front();
         script_.pop_front();
+        if (onScriptedKey) onScriptedKey(*this, item);
         if (item.isBreak) machine_.PressBreak();
         else machine_.PushKey(item.key);
         if (!item.withNext) break;

@@ -48,6 +48,8 @@ public:
     std::function<void(HeadlessHost&)> onInput;
     // Called whenever the game blocks for a key, before the script feeds one.
     std::function<void(HeadlessHost&)> onKeyWait;
+    // Called just before a scripted key (or break) reaches the keyboard buffer.
+    std::function<void(HeadlessHost&, const ScriptedKey&)> onScriptedKey;
     // Called after every wait.
     std::function<void(HeadlessHost&, std::uint32_t waitedUs)> onSleep;
 

@@ -1,0 +1,114 @@
+// textrally-sim: runs the game on the headless host.
+//
+//   textrally-sim play SCRIPT [--attributes] [--palette]
+//       plays the key script and prints the screen each scripted key is typed on, and the last one
+//   textrally-sim picture NN --bin OUT | --ans OUT
+//       exports a built-in picture for the art tools
+//   textrally-sim music --wav OUT --seconds N | --rad OUT
+//       renders or writes the built-in tune
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "host/headless/headless_host.h"
+#include "shell/shell.h"
+#include "tools/sim/key_script.h"
+#include "tools/sim/sim_commands.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: textrally-sim play SCRIPT [--attributes] [--palette]\n"
+                 "       textrally-sim picture NN --bin OUT | --ans OUT\n"
+                 "       textrally-sim music --wav OUT --seconds N | --rad OUT\n");
+    return 2;
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+int Play(int argc, char** argv) {
+    if (argc < 3) return Usage();
+    bool attributes = false, palette = false;
+    for (int i = 3; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--attributes") == 0) attributes = true;
+        else if (std::strcmp(argv[i], "--palette") == 0) palette = true;
+        else return Usage();
+    }
+    std::string script;
+    if (!ReadFile(argv[2], script)) {
+        std::fprintf(stderr, "textrally-sim: cannot read %s\n", argv[2]);
+        return 1;
+    }
+    pc::Machine machine;
+    host::HeadlessHost host(machine);
+    std::string error;
+    if (!sim::LoadKeyScript(script, host, error)) {
+        std::fprintf(stderr, "textrally-sim: %s: %s\n", argv[2], error.c_str());
+        return 1;
+    }
+    std::string lastShown;
+    const auto show = [&](const char* why) {
+        const std::string screen = host.ScreenText();
+        if (screen == lastShown) return;
+        lastShown = screen;
+        std::printf("--- %s at %.3f s, cursor (%d, %d)%s\n", why, host.NowUs() / 1e6, machine.CursorColumn() + 1,
+                    machine.CursorRow() + 1, machine.CursorVisible() ? "" : " hidden");
+        std::fputs(screen.c_str(), stdout);
+        if (attributes) std::fputs(host.ScreenAttributes().c_str(), stdout);
+    };
+    host.onScriptedKey = [&](host::HeadlessHost&, const host::ScriptedKey& key) {
+        char why[64];
+        if (key.isBreak) std::snprintf(why, sizeof why, "before the break key");
+        else std::snprintf(why, sizeof why, "before key %u/%u", key.key.charCode, key.key.scanCode);
+        show(why);
+    };
+    int status = 0;
+    const char* ending = "";
+    try {
+        shell::Shell shell(machine);
+        shell.RunProgram();
+    } catch (const host::ProgramEnded& end) {
+        status = end.status;
+        ending = "program ended";
+    } catch (const host::ScriptExhausted&) {
+        ending = "script ended while the game waits for a key";
+    }
+    lastShown.clear();
+    show("last screen");
+    if (palette) {
+        // One line per fade: consecutive steps in one direction.
+        const auto& log = host.PaletteLog();
+        for (std::size_t i = 0; i < log.size();) {
+            std::size_t j = i;
+            const int direction = j + 1 < log.size() ? (log[j + 1].level > log[j].level ? 1 : -1) : 0;
+            while (j + 1 < log.size() && (log[j + 1].level - log[j].level) * direction > 0) ++j;
+            std::printf("palette %.3f s .. %.3f s: level %d -> %d\n", log[i].atUs / 1e6, log[j].atUs / 1e6,
+                        log[i].level, log[j].level);
+            i = j + 1;
+        }
+    }
+    std::printf("=== %s, exit status %d, virtual time %.3f s\n", ending, status, host.NowUs() / 1e6);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return Usage();
+    const std::string command = argv[1];
+    if (command == "play") return Play(argc, argv);
+    if (command == "picture") return sim::RunPictureCommand(argc, argv);
+    if (command == "music") return sim::RunMusicCommand(argc, argv);
+    return Usage();
+}
