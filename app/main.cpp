@@ -1,0 +1,60 @@
+// textrally: the game in a terminal.
+//
+// The game itself takes no arguments; these only choose how the terminal and
+// the sound card are realised.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "host/terminal/terminal_host.h"
+#include "pc/machine.h"
+#include "shell/shell.h"
+
+namespace {
+
+void PrintHelp() {
+    std::printf(
+        "usage: textrally [--mute] [--no-alt-screen] [--colours=auto|truecolour|256]\n"
+        "  --mute            no sound card: the game runs silent (also TEXTRALLY_MUTE=1)\n"
+        "  --no-alt-screen   play on the terminal's normal screen\n"
+        "  --colours=...     force 24-bit colour or the 256-colour cube\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    host::TerminalOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            PrintHelp();
+            return 0;
+        } else if (arg == "--no-alt-screen") {
+            options.alternateScreen = false;
+        } else if (arg == "--mute") {
+            // Sound arrives with the music; until then the game is always silent.
+        } else if (arg == "--colours=truecolour" || arg == "--colors=truecolor") {
+            options.colour = host::TerminalOptions::Colour::TrueColour;
+        } else if (arg == "--colours=256" || arg == "--colors=256") {
+            options.colour = host::TerminalOptions::Colour::Cube256;
+        } else if (arg == "--colours=auto" || arg == "--colors=auto") {
+            options.colour = host::TerminalOptions::Colour::Auto;
+        } else {
+            std::fprintf(stderr, "textrally: unknown option %s (try --help)\n", arg.c_str());
+            return 2;
+        }
+    }
+
+    pc::Machine machine;
+    std::string error;
+    std::unique_ptr<host::TerminalHost> terminal = host::TerminalHost::Open(machine, options, error);
+    if (!terminal) {
+        std::fprintf(stderr, "textrally: %s\n", error.c_str());
+        return 1;
+    }
+    machine.AttachHost(terminal.get());
+    shell::Shell shell(machine);
+    shell.RunProgram();  // ends the process through the machine's EndProgram
+}

@@ -1,0 +1,199 @@
+#include "art/picture_source.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "art/cp437.h"
+
+namespace art {
+
+namespace {
+
+bool ReadText(const std::filesystem::path& path, std::string& text) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return true;
+}
+
+std::string Trim(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+int HexDigit(char32_t c) {
+    if (c >= '0' && c <= '9') return static_cast<int>(c - '0');
+    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A' + 10);
+    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a' + 10);
+    return -1;
+}
+
+// One framed layer row, decoded into code points.
+bool LayerRow(const std::string& line, std::vector<char32_t>& out) {
+    const std::string row = Trim(line);
+    if (row.size() < 2 || row.front() != '|' || row.back() != '|') return false;
+    out.clear();
+    const std::string inner = row.substr(1, row.size() - 2);
+    for (std::size_t pos = 0; pos < inner.size();) out.push_back(DecodeUtf8(inner, pos));
+    return true;
+}
+
+}  // namespace
+
+std::optional<SourceFile> ParseSource(const std::string& text, const std::string& origin, std::string& error) {
+    SourceFile source;
+    std::istringstream lines(text);
+    std::string line;
+    int number = 0;
+    bool headerSeen = false;
+    enum class Layer { None, Glyphs, Foreground, Background } layer = Layer::None;
+    std::vector<std::vector<char32_t>> rows[3];
+    const auto fail = [&](const std::string& what) -> std::optional<SourceFile> {
+        error = origin + ":" + std::to_string(number) + ": " + what;
+        return std::nullopt;
+    };
+    while (std::getline(lines, line)) {
+        ++number;
+        const std::string trimmed = Trim(line);
+        if (trimmed.empty() || trimmed[0] == '#') continue;
+        if (trimmed == "[glyphs]") { layer = Layer::Glyphs; continue; }
+        if (trimmed == "[fg]") { layer = Layer::Foreground; continue; }
+        if (trimmed == "[bg]") { layer = Layer::Background; continue; }
+        if (trimmed[0] == '|') {
+            if (layer == Layer::None) return fail("layer row outside [glyphs], [fg] or [bg]");
+            std::vector<char32_t> row;
+            if (!LayerRow(trimmed, row)) return fail("a layer row must be framed by |");
+            rows[static_cast<int>(layer) - 1].push_back(row);
+            continue;
+        }
+        std::istringstream words(trimmed);
+        std::string keyword;
+        words >> keyword;
+        if (!headerSeen) {
+            if (keyword == "picture") {
+                if (!(words >> source.number) || source.number < 0 || source.number > 49)
+                    return fail("expected: picture NN (00-49)");
+                source.isPicture = true;
+            } else if (keyword == "drawing") {
+                if (!(words >> source.name)) return fail("expected: drawing NAME");
+            } else {
+                return fail("the first line must be \"picture NN\" or \"drawing NAME\"");
+            }
+            headerSeen = true;
+            continue;
+        }
+        if (keyword == "title") {
+            source.title = Trim(trimmed.substr(5));
+        } else if (keyword == "overlay") {
+            if (!source.isPicture) return fail("only a picture can have overlays");
+            Overlay overlay;
+            overlay.line = number;
+            std::string at, position;
+            if (!(words >> overlay.path >> at >> position) || at != "at" ||
+                std::sscanf(position.c_str(), "%d,%d", &overlay.dx, &overlay.dy) != 2)
+                return fail("expected: overlay FILE at DX,DY [clip C1-C2]");
+            std::string clip, range;
+            if (words >> clip) {
+                if (clip != "clip" || !(words >> range) ||
+                    std::sscanf(range.c_str(), "%d-%d", &overlay.clipFirst, &overlay.clipLast) != 2 ||
+                    overlay.clipFirst < 1 || overlay.clipLast > 80 || overlay.clipFirst > overlay.clipLast)
+                    return fail("expected: clip C1-C2 within 1-80");
+            }
+            source.overlays.push_back(overlay);
+        } else {
+            return fail("unknown line \"" + keyword + "\"");
+        }
+    }
+    if (!headerSeen) return fail("empty source");
+    const auto& glyphs = rows[0];
+    if (glyphs.empty()) return fail("no [glyphs] layer");
+    source.height = static_cast<int>(glyphs.size());
+    source.width = static_cast<int>(glyphs[0].size());
+    if (source.isPicture && (source.width != 80 || source.height != 25))
+        return fail("a picture is 80 x 25 cells, this one is " + std::to_string(source.width) + " x " +
+                    std::to_string(source.height));
+    const char* layerNames[3] = {"[glyphs]", "[fg]", "[bg]"};
+    for (int l = 0; l < 3; ++l) {
+        if (static_cast<int>(rows[l].size()) != source.height)
+            return fail(std::string(layerNames[l]) + " has " + std::to_string(rows[l].size()) + " rows, expected " +
+                        std::to_string(source.height));
+        for (int r = 0; r < source.height; ++r)
+            if (static_cast<int>(rows[l][r].size()) != source.width)
+                return fail(std::string(layerNames[l]) + " row " + std::to_string(r + 1) + " is " +
+                            std::to_string(rows[l][r].size()) + " cells wide, expected " +
+                            std::to_string(source.width));
+    }
+    source.cells.resize(static_cast<std::size_t>(source.width) * source.height);
+    for (int r = 0; r < source.height; ++r)
+        for (int c = 0; c < source.width; ++c) {
+            Cell& cell = source.cells[static_cast<std::size_t>(r) * source.width + c];
+            const auto glyph = UnicodeToCp437(rows[0][r][c]);
+            const int fg = HexDigit(rows[1][r][c]);
+            const int bg = HexDigit(rows[2][r][c]);
+            const std::string where = " at column " + std::to_string(c + 1) + ", row " + std::to_string(r + 1);
+            if (!glyph) return fail("a glyph outside code page 437" + where);
+            if (fg < 0) return fail("foreground must be a hex digit" + where);
+            if (bg < 0 || bg > 7) return fail("background must be 0-7" + where);
+            cell = Cell{*glyph, static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
+        }
+    return source;
+}
+
+std::optional<std::vector<std::uint8_t>> CompilePicture(const SourceFile& picture,
+                                                        const std::filesystem::path& assetsDir,
+                                                        const std::string& origin, std::string& error) {
+    std::vector<Cell> cells = picture.cells;
+    for (const Overlay& overlay : picture.overlays) {
+        std::string text;
+        const auto path = assetsDir / overlay.path;
+        if (!ReadText(path, text)) {
+            error = origin + ":" + std::to_string(overlay.line) + ": cannot read " + path.string();
+            return std::nullopt;
+        }
+        const auto drawing = ParseSource(text, path.string(), error);
+        if (!drawing) return std::nullopt;
+        if (drawing->isPicture) {
+            error = origin + ":" + std::to_string(overlay.line) + ": " + overlay.path + " is not a drawing";
+            return std::nullopt;
+        }
+        for (int r = 0; r < drawing->height; ++r)
+            for (int c = 0; c < drawing->width; ++c) {
+                const int column = c + 1 + overlay.dx, row = r + 1 + overlay.dy;
+                if (row < 1 || row > 25 || column < overlay.clipFirst || column > overlay.clipLast) continue;
+                cells[static_cast<std::size_t>(row - 1) * 80 + (column - 1)] =
+                    drawing->cells[static_cast<std::size_t>(r) * drawing->width + c];
+            }
+    }
+    std::vector<std::uint8_t> image = {80, 0, 25, 0, 4000 & 0xFF, 4000 >> 8};
+    image.reserve(4006);
+    for (const Cell& cell : cells) {
+        image.push_back(cell.glyph);
+        image.push_back(static_cast<std::uint8_t>(cell.foreground | (cell.background << 4)));
+    }
+    return image;
+}
+
+std::optional<std::vector<std::uint8_t>> CompilePictureFile(const std::filesystem::path& path,
+                                                            const std::filesystem::path& assetsDir,
+                                                            std::string& error, std::string* title, int* number) {
+    std::string text;
+    if (!ReadText(path, text)) {
+        error = "cannot read " + path.string();
+        return std::nullopt;
+    }
+    const auto source = ParseSource(text, path.string(), error);
+    if (!source) return std::nullopt;
+    if (!source->isPicture) {
+        error = path.string() + ": a drawing, not a picture";
+        return std::nullopt;
+    }
+    if (title) *title = source->title;
+    if (number) *number = source->number;
+    return CompilePicture(*source, assetsDir, path.string(), error);
+}
+
+}  // namespace art

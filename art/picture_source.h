@@ -1,0 +1,59 @@
+// The pictures' source files: three aligned text layers (glyphs, foreground,
+// background) of one screen or of a reusable drawing, plus overlays that place
+// a drawing on a picture.
+//
+//   picture 37                 or   drawing NAME
+//   title Title screen              (optional)
+//   overlay drawings/x.drw at DX,DY [clip C1-C2]   (pictures only; any number)
+//   [glyphs]  |80 glyphs|  x 25 rows   (CP437 as Unicode, see cp437.h)
+//   [fg]      |80 hex digits|
+//   [bg]      |80 digits 0-7|
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace art {
+
+struct Cell {
+    std::uint8_t glyph = 0x20;
+    std::uint8_t foreground = 7;
+    std::uint8_t background = 0;
+};
+
+struct Overlay {
+    std::string path;  // relative to the assets folder
+    int dx = 0, dy = 0;
+    int clipFirst = 1, clipLast = 80;
+    int line = 0;
+};
+
+struct SourceFile {
+    bool isPicture = false;
+    int number = -1;   // pictures
+    std::string name;  // drawings
+    std::string title;
+    int width = 0, height = 0;
+    std::vector<Cell> cells;  // row by row
+    std::vector<Overlay> overlays;
+};
+
+// Parses one source text; `origin` names it in messages ("file:line: ...").
+std::optional<SourceFile> ParseSource(const std::string& text, const std::string& origin, std::string& error);
+
+// The 4006-byte ScreenImage of a picture: 80, 25, 4000 (16-bit little-endian),
+// then (character, attribute) pairs. Overlays are read from `assetsDir`.
+std::optional<std::vector<std::uint8_t>> CompilePicture(const SourceFile& picture,
+                                                        const std::filesystem::path& assetsDir,
+                                                        const std::string& origin, std::string& error);
+
+// Reads and compiles one picture file.
+std::optional<std::vector<std::uint8_t>> CompilePictureFile(const std::filesystem::path& path,
+                                                            const std::filesystem::path& assetsDir,
+                                                            std::string& error, std::string* title = nullptr,
+                                                            int* number = nullptr);
+
+}  // namespace art
