@@ -19,6 +19,9 @@ def Nameplate(canvas, name, bands, shadow=0, x=NAME_X, y=NAME_Y):
 def Finish(canvas, drawing, number, title, shift, notes=(), report=True):
     """Converts, clears the free places and writes assets/drawings/<drawing>.drw
     and assets/pictures/<number>.pic; renders both for review."""
+    for y in (48, 49):  # the bottom row stays black but for the caption
+        for x in range(80):
+            canvas.px[y][x] = 0
     screen = canvas.ToScreen(drawing if report else None)
     # "Your opponent is:" and the continue prompt are written here.
     for c in range(1, 18):

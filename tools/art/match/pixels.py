@@ -62,7 +62,7 @@ def Pick(ramp, t):
 B2 = [[0, 2], [3, 1]]
 
 
-def PickD(ramp, t, x, y, amount=0.6):
+def PickD(ramp, t, x, y, amount=0.0):
     """Pick with a 2x2 ordered dither, so steps between ramp colours blend."""
     return Pick(ramp, t + (B2[y % 2][x % 2] / 3.0 - 0.5) * amount / len(ramp))
 
