@@ -60,6 +60,8 @@ std::optional<SourceFile> ParseSource(const std::string& text, const std::string
         ++number;
         const std::string trimmed = Trim(line);
         if (trimmed.empty() || trimmed[0] == '#') continue;
+        if (!headerSeen && (trimmed[0] == '[' || trimmed[0] == '|'))
+            return fail("the first line must be \"picture NN\" or \"drawing NAME\"");
         if (trimmed == "[glyphs]") { layer = Layer::Glyphs; continue; }
         if (trimmed == "[fg]") { layer = Layer::Foreground; continue; }
         if (trimmed == "[bg]") { layer = Layer::Background; continue; }
@@ -112,8 +114,8 @@ std::optional<SourceFile> ParseSource(const std::string& text, const std::string
     const auto& glyphs = rows[0];
     if (glyphs.empty()) return fail("no [glyphs] layer");
     source.height = static_cast<int>(glyphs.size());
-    source.width = static_cast<int>(glyphs[0].size());
-    if (source.isPicture && (source.width != 80 || source.height != 25))
+    source.width = source.isPicture ? 80 : static_cast<int>(glyphs[0].size());
+    if (source.isPicture && source.height != 25)
         return fail("a picture is 80 x 25 cells, this one is " + std::to_string(source.width) + " x " +
                     std::to_string(source.height));
     const char* layerNames[3] = {"[glyphs]", "[fg]", "[bg]"};

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <cstring>
+#include <fstream>
+
+#include "art/cp437.h"
+#include "art/picture_export.h"
+#include "art/picture_source.h"
+
+namespace {
+
+std::string Layers(int width, int height, const std::string& glyphRow, char fg, char bg) {
+    std::string text = "[glyphs]\n";
+    for (int r = 0; r < height; ++r) text += "|" + glyphRow + "|\n";
+    text += "[fg]\n";
+    for (int r = 0; r < height; ++r) text += "|" + std::string(width, fg) + "|\n";
+    text += "[bg]\n";
+    for (int r = 0; r < height; ++r) text += "|" + std::string(width, bg) + "|\n";
+    return text;
+}
+
+}  // namespace
+
+TEST(Cp437, EveryByteSurvivesTheRoundTrip) {
+    for (int b = 0; b < 256; ++b) {
+        std::string utf8;
+        art::AppendUtf8(utf8, art::Cp437ToUnicode(static_cast<std::uint8_t>(b)));
+        std::size_t pos = 0;
+        const auto back = art::UnicodeToCp437(art::DecodeUtf8(utf8, pos));
+        ASSERT_TRUE(back) << b;
+        EXPECT_EQ(*back, b);
+        EXPECT_EQ(pos, utf8.size());
+    }
+    EXPECT_EQ(art::Cp437ToUnicode(0xDB), U'\u2588');
+    EXPECT_EQ(art::Cp437ToUnicode(0x18), U'\u2191');  // graphics, not controls
+    EXPECT_EQ(art::Cp437DisplayGlyph(0x00), U' ');
+    EXPECT_EQ(art::Cp437DisplayGlyph(0xFF), U' ');
+}
+
+TEST(PictureSource, MalformedSourcesAreRefusedWithTheLine) {
+    const std::string row80(80, ' ');
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no header", Layers(80, 25, row80, '7', '0'), ":1: the first line"},
+        {"unknown header", "pitcure 3\n", ":1: the first line"},
+        {"number out of range", "picture 50\n", "00-49"},
+        {"too few rows", "picture 3\n" + Layers(80, 24, row80, '7', '0'), "80 x 25"},
+        {"short row", "picture 3\n" + Layers(80, 25, row80, '7', '0').replace(10, 1, ""), "wide"},
+        {"background 8", "picture 3\n" + Layers(80, 25, row80, '7', '8'), "background must be 0-7"},
+        {"foreground not hex", "picture 3\n" + Layers(80, 25, row80, 'G', '0'), "hex digit"},
+        {"glyph outside cp437", "picture 3\n" + Layers(80, 25, std::string(79, ' ') + "\xE2\x82\xAC", '7', '0'),
+         "outside code page 437"},
+        {"unframed row", "picture 3\n[glyphs]\n" + std::string(80, '.') + "\n", "unknown line"},
+        {"overlay in a drawing", "drawing x\noverlay a.drw at 0,0\n", "only a picture"},
+        {"bad clip", "picture 3\noverlay a.drw at 0,0 clip 5-90\n", "clip"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(art::ParseSource(c.text, "x.pic", error)) << c.what;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+TEST(PictureSource, CompilesLayersAndOverlaysWithClip) {
+    const auto dir = std::filesystem::temp_directory_path() / "textrally_art_test";
+    std::filesystem::create_directories(dir / "drawings");
+    std::ofstream(dir / "drawings" / "d.drw") << "drawing d\n" << Layers(4, 2, "\u2588\u2588\u2588\u2588", 'E', '4');
+    const std::string text = "picture 12\ntitle T\noverlay drawings/d.drw at 77,0 clip 1-79\n" +
+                             Layers(80, 25, std::string(80, '.'), 'F', '1');
+    std::string error;
+    const auto source = art::ParseSource(text, "12.pic", error);
+    ASSERT_TRUE(source) << error;
+    const auto image = art::CompilePicture(*source, dir, "12.pic", error);
+    ASSERT_TRUE(image) << error;
+    ASSERT_EQ(image->size(), 4006u);
+    const auto cell = [&](int column, int row) {
+        const std::size_t i = 6 + 2 * (80 * (row - 1) + column - 1);
+        return std::make_pair(int((*image)[i]), int((*image)[i + 1]));
+    };
+    EXPECT_EQ(cell(1, 1), std::make_pair('.' + 0, 0x1F));
+    EXPECT_EQ(cell(78, 1), std::make_pair(0xDB, 0x4E));
+    EXPECT_EQ(cell(79, 2), std::make_pair(0xDB, 0x4E));
+    EXPECT_EQ(cell(80, 1), std::make_pair('.' + 0, 0x1F)) << "clipped";
+    EXPECT_EQ(cell(78, 3), std::make_pair('.' + 0, 0x1F));
+    std::filesystem::remove_all(dir);
+}
+
+TEST(PictureExport, BinCarriesTheCellsAndASauceRecord) {
+    std::uint8_t cells[4000];
+    for (int i = 0; i < 4000; i += 2) {
+        cells[i] = static_cast<std::uint8_t>(i / 2 % 256);
+        cells[i + 1] = 0x1E;
+    }
+    art::PictureInfo info;
+    info.title = "Title";
+    const std::string bin = art::ExportBin(cells, info);
+    ASSERT_EQ(bin.size(), 4000u + 1 + 128);
+    EXPECT_EQ(std::memcmp(bin.data(), cells, 4000), 0);
+    EXPECT_EQ(bin[4000], '\x1A');
+    const char* sauce = bin.data() + 4001;
+    EXPECT_EQ(std::string(sauce, 7), "SAUCE00");
+    EXPECT_EQ(std::string(sauce + 7, 5), "Title");
+    const auto u16 = [&](int offset) { return (unsigned char)sauce[offset] | (unsigned char)sauce[offset + 1] << 8; };
+    EXPECT_EQ(sauce[94], 5);   // BinaryText
+    EXPECT_EQ(sauce[95], 40);  // width / 2
+    EXPECT_EQ(u16(96), 80);
+    EXPECT_EQ(u16(98), 25);
+    EXPECT_EQ(u16(90), 4000);
+    EXPECT_EQ(std::string(sauce + 106, 7), "IBM VGA");
+}
+
+TEST(PictureExport, AnsReadsBackToTheSameCells) {
+    std::uint8_t cells[4000];
+    for (int i = 0; i < 4000; i += 2) {
+        const int column = i / 2 % 80, row = i / 160;
+        cells[i] = row % 3 == 0 && column > 60 ? ' ' : static_cast<std::uint8_t>(0xB0 + column % 3);
+        cells[i + 1] = static_cast<std::uint8_t>((column + row) % 16 | ((row % 8) << 4));
+    }
+    const std::string ans = art::ExportAns(cells, art::PictureInfo{});
+    // A small reader: SGR 0/1/30-37/40-47, CR LF, glyphs; lines wrap at 80.
+    std::uint8_t read[4000];
+    for (int i = 0; i < 4000; i += 2) {
+        read[i] = ' ';
+        read[i + 1] = 0x07;
+    }
+    static constexpr int kVga[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+    int column = 0, row = 0, fg = 7, bg = 0;
+    bool bright = false;
+    for (std::size_t p = 0; p < ans.size() && ans[p] != '\x1A'; ++p) {
+        const char ch = ans[p];
+        if (ch == '\x1b') {
+            std::size_t q = p + 2;
+            std::string params;
+            while (ans[q] != 'm') params += ans[q++];
+            p = q;
+            std::size_t start = 0;
+            while (start <= params.size()) {
+                const std::size_t end = params.find(';', start);
+                const int v = std::atoi(params.substr(start, end - start).c_str());
+                if (v == 0) {
+                    fg = 7;
+                    bg = 0;
+                    bright = false;
+                }
+                else if (v == 1) bright = true;
+                else if (v >= 30 && v <= 37) fg = kVga[v - 30];
+                else if (v >= 40 && v <= 47) bg = kVga[v - 40];
+                if (end == std::string::npos) break;
+                start = end + 1;
+            }
+        } else if (ch == '\r') {
+            column = 0;
+        } else if (ch == '\n') {
+            ++row;
+        } else {
+            ASSERT_GE(static_cast<unsigned char>(ch), 0x20);
+            read[2 * (80 * row + column)] = static_cast<std::uint8_t>(ch);
+            read[2 * (80 * row + column) + 1] = static_cast<std::uint8_t>((fg | (bright ? 8 : 0)) | bg << 4);
+            if (++column == 80) {
+                column = 0;
+                ++row;
+            }
+        }
+    }
+    for (int i = 0; i < 4000; i += 2) {
+        ASSERT_EQ(read[i], cells[i]) << "glyph of cell " << i / 2;
+        if (cells[i] != ' ') {
+            ASSERT_EQ(read[i + 1], cells[i + 1]) << "colour of cell " << i / 2;
+        }
+    }
+    EXPECT_NE(ans.find("SAUCE00"), std::string::npos);
+}

@@ -1,0 +1,120 @@
+// Every picture the build carries, checked against the places its role leaves
+// free for what the game writes over it.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "screen/screen_catalogue.h"
+
+namespace {
+
+struct View {
+    const std::uint8_t* image;
+    std::uint8_t Glyph(int column, int row) const { return image[6 + 2 * (80 * (row - 1) + column - 1)]; }
+    std::uint8_t Attr(int column, int row) const { return image[6 + 2 * (80 * (row - 1) + column - 1) + 1]; }
+    bool Blank(int column, int row) const { return Glyph(column, row) == 0x20 || Glyph(column, row) == 0xFF; }
+};
+
+bool InSet(int n, std::initializer_list<std::pair<int, int>> ranges) {
+    for (const auto& [first, last] : ranges)
+        if (n >= first && n <= last) return true;
+    return false;
+}
+
+// The longest label each panel picture must hold at column 71.
+int PanelWidth(int n) {
+    if (n == 39) return 9;             // "opponents"
+    if (n == 7 || n == 8) return 7;    // "colour1", "paddle1"
+    if (n == 33 || n == 36) return 7;  // "players"
+    return 8;                          // "previous"
+}
+
+class EveryPicture : public ::testing::TestWithParam<int> {};
+
+}  // namespace
+
+TEST_P(EveryPicture, IsValidAndLeavesItsPlacesFree) {
+    const int n = GetParam();
+    if (!screen::PicturePresent(n)) GTEST_SKIP() << "picture " << n << " is not drawn yet";
+    const View v{screen::ScreenImage(n)};
+    EXPECT_EQ(v.image[0] | v.image[1] << 8, 80);
+    EXPECT_EQ(v.image[2] | v.image[3] << 8, 25);
+    EXPECT_EQ(v.image[4] | v.image[5] << 8, 4000);
+
+    static const std::set<int> kGlyphs = {0xB0, 0xB1, 0xB2, 0xC4, 0xDB, 0xDC, 0xDD, 0xDE, 0xDF, 0xFA, 0xFE, 0xFF};
+    for (int row = 1; row <= 25; ++row)
+        for (int column = 1; column <= 80; ++column) {
+            const int g = v.Glyph(column, row);
+            ASSERT_LT(v.Attr(column, row), 128) << "blink bit at " << column << "," << row;
+            ASSERT_TRUE((g >= 32 && g <= 126) || kGlyphs.count(g)) << "glyph " << g << " at " << column << "," << row;
+        }
+
+    // The menu labels' places in the right-hand panel: blank, on light grey.
+    if (InSet(n, {{7, 8}, {23, 33}, {36, 36}, {39, 39}, {40, 49}})) {
+        for (const int row : {3, 8, 14, 20, 23})
+            for (int column = 71; column < 71 + PanelWidth(n); ++column) {
+                EXPECT_EQ(v.Attr(column, row) >> 4, 7) << "panel at " << column << "," << row;
+                EXPECT_TRUE(v.Blank(column, row)) << "panel label place at " << column << "," << row;
+            }
+    }
+    // The continue prompt's 25 cells.
+    const auto promptFree = [&](int column, int row) {
+        for (int k = 0; k < 25; ++k) EXPECT_TRUE(v.Blank(column + k, row)) << "prompt place at " << column + k << "," << row;
+    };
+    if (InSet(n, {{6, 6}, {12, 22}, {34, 35}, {37, 38}})) promptFree(30, 25);
+    if (InSet(n, {{23, 32}})) promptFree(20, 25);
+    if (n == 7) promptFree(16, 20);
+    // The introduction caption "Your opponent is:".
+    if (InSet(n, {{12, 21}}))
+        for (int column = 1; column <= 17; ++column) {
+            EXPECT_TRUE(v.Blank(column, 1)) << "caption place at " << column;
+            EXPECT_EQ(v.Attr(column, 1) >> 4, 0) << "caption stands on black";
+        }
+    // The name entry: request and name from column 52 of rows 5 and 8, on grey.
+    if (n == 11)
+        for (const int row : {5, 8})
+            for (int column = 52; column <= 80; ++column) {
+                EXPECT_TRUE(v.Blank(column, row)) << column << "," << row;
+                EXPECT_EQ(v.Attr(column, row) >> 4, 7) << column << "," << row;
+            }
+    // The message board's panel.
+    if (n == 10)
+        for (int row = 4; row <= 10; ++row)
+            for (int column = 4; column <= 35; ++column) {
+                EXPECT_TRUE(v.Blank(column, row)) << column << "," << row;
+                EXPECT_EQ(v.Attr(column, row) >> 4, 7) << column << "," << row;
+            }
+    // The closing picture leaves rows 17-25 to the shell that follows.
+    if (n == 5)
+        for (int row = 17; row <= 25; ++row)
+            for (int column = 1; column <= 80; ++column) {
+                ASSERT_EQ(v.Glyph(column, row), 0x20) << column << "," << row;
+                ASSERT_EQ(v.Attr(column, row), 0x07) << column << "," << row;
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryPicture, ::testing::Range(0, 50),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Picture" + std::string(info.param < 10 ? "0" : "") + std::to_string(info.param);
+                         });
+
+TEST(Catalogue, BanksHoldPicturesBackToBack) {
+    for (int n = 1; n < 50; ++n) {
+        if (n == 10 || n == 23 || n == 37) continue;  // first of a bank
+        EXPECT_EQ(screen::ScreenImage(n) - screen::ScreenImage(n - 1), 4006) << n;
+    }
+}
+
+TEST(Catalogue, DISABLED_TheFramesPicturesAreDrawn) {
+    for (const int n : {5, 9, 37, 38, 39}) EXPECT_TRUE(screen::PicturePresent(n)) << n;
+}
+
+TEST(Catalogue, ClosingPictureListsTheHiddenInputs) {
+    if (!screen::PicturePresent(5)) GTEST_SKIP();
+    const View v{screen::ScreenImage(5)};
+    std::string row16;
+    for (int column = 1; column <= 80; ++column) row16 += static_cast<char>(v.Glyph(column, 16));
+    for (const char* input : {"kazoo", "482", "64", "MOK", "QIRM", "ZEBT", "9999"})
+        EXPECT_NE(row16.find(input), std::string::npos) << input;
+}
