@@ -84,6 +84,10 @@ def Draw():
     return c
 
 
-if __name__ == "__main__":
+def Finish():
     common.Finish(Draw(), "amber-tusk", 19, "Amber Tusk", 8,
                   ["Sixth of the ten: an amber boar-warrior with tusks."])
+
+
+if __name__ == "__main__":
+    Finish()

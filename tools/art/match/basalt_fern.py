@@ -98,6 +98,10 @@ def Draw():
     return c
 
 
-if __name__ == "__main__":
+def Finish():
     common.Finish(Draw(), "basalt-fern", 12, "Basalt Fern", 8,
                   ["Eighth of the ten: a basalt golem overgrown with ferns."])
+
+
+if __name__ == "__main__":
+    Finish()

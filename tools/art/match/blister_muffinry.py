@@ -115,6 +115,10 @@ def Draw():
     return c
 
 
-if __name__ == "__main__":
+def Finish():
     common.Finish(Draw(), "blister-muffinry", 18, "Blister Muffinry", 8,
                   ["Second of the ten: a blistered muffin baker in a paper cup."])
+
+
+if __name__ == "__main__":
+    Finish()

@@ -77,6 +77,10 @@ def Draw():
     return c
 
 
-if __name__ == "__main__":
+def Finish():
     common.Finish(Draw(), "grimsoul", 15, "Grimsoul", 8,
                   ["Fourth of the ten: a hooded shape with pale eyes."])
+
+
+if __name__ == "__main__":
+    Finish()

@@ -119,6 +119,10 @@ def Draw():
     return c
 
 
-if __name__ == "__main__":
+def Finish():
     common.Finish(Draw(), "halbertine", 14, "Halbertine", 8,
                   ["Third of the ten: a stern guard with a halberd."])
+
+
+if __name__ == "__main__":
+    Finish()

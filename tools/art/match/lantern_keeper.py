@@ -78,6 +78,10 @@ def Draw():
     return c
 
 
-if __name__ == "__main__":
+def Finish():
     common.Finish(Draw(), "lantern-keeper", 21, "Lantern Keeper", 8,
                   ["Ninth of the ten: a hooded keeper lit by his lantern."])
+
+
+if __name__ == "__main__":
+    Finish()

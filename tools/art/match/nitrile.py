@@ -95,6 +95,10 @@ def Draw():
     return c
 
 
-if __name__ == "__main__":
+def Finish():
     common.Finish(Draw(), "nitrile", 13, "Nitrile", 8,
                   ["Seventh of the ten: a half-machine chemist in blue gloves."])
+
+
+if __name__ == "__main__":
+    Finish()

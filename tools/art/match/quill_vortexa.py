@@ -95,6 +95,10 @@ def Draw():
     return c
 
 
-if __name__ == "__main__":
+def Finish():
     common.Finish(Draw(), "quill-vortexa", 20, "Quill Vortexa", 8,
                   ["The strongest of the ten: a sorceress in an ink vortex."])
+
+
+if __name__ == "__main__":
+    Finish()

@@ -132,6 +132,10 @@ def Draw():
     return c
 
 
-if __name__ == "__main__":
+def Finish():
     common.Finish(Draw(), "sir-lumpy-kettle", 17, "Sir Lumpy Kettle", 8,
                   ["The weakest of the ten: a dented kettle in a tin helmet."])
+
+
+if __name__ == "__main__":
+    Finish()

@@ -108,6 +108,10 @@ def Draw():
     return c
 
 
-if __name__ == "__main__":
+def Finish():
     common.Finish(Draw(), "wavecut", 16, "Wavecut", 8,
                   ["Fifth of the ten: a sea-swordsman in front of a wave."])
+
+
+if __name__ == "__main__":
+    Finish()
