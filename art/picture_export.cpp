@@ -42,8 +42,9 @@ std::string Sauce(const PictureInfo& info, std::size_t fileSize, int dataType, i
     return record;
 }
 
-// 8-pixel font, legacy aspect ratio (the text screen stretched to 4:3).
-constexpr int kAnsiFlags = 0x02 | 0x08;
+// 8-pixel font, square pixels: the 640x400 look of an 8x16 font, which is
+// what a terminal with cells twice as tall as wide shows the game as.
+constexpr int kAnsiFlags = 0x02 | 0x10;
 
 // Bytes that ANSI viewers treat as controls are shown as blanks.
 char SafeGlyph(std::uint8_t glyph) {

@@ -1,5 +1,6 @@
 #include "art/picture_source.h"
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -52,10 +53,12 @@ std::optional<SourceFile> ParseSource(const std::string& text, const std::string
     bool headerSeen = false;
     enum class Layer { None, Glyphs, Foreground, Background } layer = Layer::None;
     std::vector<std::vector<char32_t>> rows[3];
-    const auto fail = [&](const std::string& what) -> std::optional<SourceFile> {
-        error = origin + ":" + std::to_string(number) + ": " + what;
+    std::vector<int> rowLines[3];  // where each layer row stands, for messages
+    const auto failAt = [&](int line, const std::string& what) -> std::optional<SourceFile> {
+        error = origin + ":" + std::to_string(line) + ": " + what;
         return std::nullopt;
     };
+    const auto fail = [&](const std::string& what) { return failAt(number, what); };
     while (std::getline(lines, line)) {
         ++number;
         const std::string trimmed = Trim(line);
@@ -70,18 +73,25 @@ std::optional<SourceFile> ParseSource(const std::string& text, const std::string
             std::vector<char32_t> row;
             if (!LayerRow(trimmed, row)) return fail("a layer row must be framed by |");
             rows[static_cast<int>(layer) - 1].push_back(row);
+            rowLines[static_cast<int>(layer) - 1].push_back(number);
             continue;
         }
         std::istringstream words(trimmed);
         std::string keyword;
         words >> keyword;
         if (!headerSeen) {
+            std::string value, extra;
+            words >> value;
+            if (words >> extra) value.clear();  // one word only
             if (keyword == "picture") {
-                if (!(words >> source.number) || source.number < 0 || source.number > 49)
+                if (value.empty() || value.size() > 2 ||
+                    value.find_first_not_of("0123456789") != std::string::npos || std::stoi(value) > 49)
                     return fail("expected: picture NN (00-49)");
+                source.number = std::stoi(value);
                 source.isPicture = true;
             } else if (keyword == "drawing") {
-                if (!(words >> source.name)) return fail("expected: drawing NAME");
+                if (value.empty()) return fail("expected: drawing NAME");
+                source.name = value;
             } else {
                 return fail("the first line must be \"picture NN\" or \"drawing NAME\"");
             }
@@ -89,7 +99,15 @@ std::optional<SourceFile> ParseSource(const std::string& text, const std::string
             continue;
         }
         if (keyword == "title") {
-            source.title = Trim(trimmed.substr(5));
+            // Kept in code page 437: it becomes the 35-character Title of a SAUCE record.
+            const std::string title = Trim(trimmed.substr(5));
+            source.title.clear();
+            for (std::size_t pos = 0; pos < title.size();) {
+                const auto byte = UnicodeToCp437(DecodeUtf8(title, pos));
+                if (!byte || *byte < 0x20 || *byte == 0x7F) return fail("a title character outside code page 437");
+                source.title.push_back(static_cast<char>(*byte));
+            }
+            if (source.title.size() > 35) return fail("a title has at most 35 characters");
         } else if (keyword == "overlay") {
             if (!source.isPicture) return fail("only a picture can have overlays");
             Overlay overlay;
@@ -115,6 +133,7 @@ std::optional<SourceFile> ParseSource(const std::string& text, const std::string
     if (glyphs.empty()) return fail("no [glyphs] layer");
     source.height = static_cast<int>(glyphs.size());
     source.width = source.isPicture ? 80 : static_cast<int>(glyphs[0].size());
+    if (source.width == 0) return fail("a drawing needs at least one column");
     if (source.isPicture && source.height != 25)
         return fail("a picture is 80 x 25 cells, this one is " + std::to_string(source.width) + " x " +
                     std::to_string(source.height));
@@ -125,7 +144,7 @@ std::optional<SourceFile> ParseSource(const std::string& text, const std::string
                         std::to_string(source.height));
         for (int r = 0; r < source.height; ++r)
             if (static_cast<int>(rows[l][r].size()) != source.width)
-                return fail(std::string(layerNames[l]) + " row " + std::to_string(r + 1) + " is " +
+                return failAt(rowLines[l][r], std::string(layerNames[l]) + " row " + std::to_string(r + 1) + " is " +
                             std::to_string(rows[l][r].size()) + " cells wide, expected " +
                             std::to_string(source.width));
     }
@@ -137,9 +156,9 @@ std::optional<SourceFile> ParseSource(const std::string& text, const std::string
             const int fg = HexDigit(rows[1][r][c]);
             const int bg = HexDigit(rows[2][r][c]);
             const std::string where = " at column " + std::to_string(c + 1) + ", row " + std::to_string(r + 1);
-            if (!glyph) return fail("a glyph outside code page 437" + where);
-            if (fg < 0) return fail("foreground must be a hex digit" + where);
-            if (bg < 0 || bg > 7) return fail("background must be 0-7" + where);
+            if (!glyph) return failAt(rowLines[0][r], "a glyph outside code page 437" + where);
+            if (fg < 0) return failAt(rowLines[1][r], "foreground must be a hex digit" + where);
+            if (bg < 0 || bg > 7) return failAt(rowLines[2][r], "background must be 0-7" + where);
             cell = Cell{*glyph, static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
         }
     return source;

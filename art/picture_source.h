@@ -35,7 +35,7 @@ struct SourceFile {
     bool isPicture = false;
     int number = -1;   // pictures
     std::string name;  // drawings
-    std::string title;
+    std::string title;  // code page 437 bytes, at most 35
     int width = 0, height = 0;
     std::vector<Cell> cells;  // row by row
     std::vector<Overlay> overlays;

@@ -58,6 +58,11 @@ TEST(PictureSource, MalformedSourcesAreRefusedWithTheLine) {
         {"unframed row", "picture 3\n[glyphs]\n" + std::string(80, '.') + "\n", "unknown line"},
         {"overlay in a drawing", "drawing x\noverlay a.drw at 0,0\n", "only a picture"},
         {"bad clip", "picture 3\noverlay a.drw at 0,0 clip 5-90\n", "clip"},
+        {"number with a tail", "picture 3x\n", "00-49"},
+        {"title too long", "picture 3\ntitle " + std::string(36, 'x') + "\n", ":2: a title has at most 35"},
+        {"layer row before a layer", "picture 3\n|" + row80 + "|\n", ":2: layer row outside"},
+        {"ragged drawing", "drawing d\n# two rows, one short\n[glyphs]\n|ab|\n|a|\n", "row 2 is 1 cells wide"},
+        {"fg row short in a drawing", "drawing d\n[glyphs]\n|ab|\n[fg]\n|7|\n[bg]\n|00|\n", "[fg] row 1"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -87,6 +92,18 @@ TEST(PictureSource, CompilesLayersAndOverlaysWithClip) {
     EXPECT_EQ(cell(79, 2), std::make_pair(0xDB, 0x4E));
     EXPECT_EQ(cell(80, 1), std::make_pair('.' + 0, 0x1F)) << "clipped";
     EXPECT_EQ(cell(78, 3), std::make_pair('.' + 0, 0x1F));
+
+    // A missing drawing and a broken one are reported where they are named or wrong.
+    std::ofstream(dir / "drawings" / "bad.drw") << "drawing bad\n" << Layers(2, 1, "\u20AC.", '7', '0');
+    for (const auto& [drawing, where] : {std::pair<std::string, std::string>{"drawings/none.drw", "12.pic:2: cannot read"},
+                                         {"drawings/bad.drw", "bad.drw:3: a glyph outside code page 437"}}) {
+        const auto broken = art::ParseSource("picture 12\noverlay " + drawing + " at 0,0\n" +
+                                                 Layers(80, 25, std::string(80, '.'), 'F', '1'),
+                                             "12.pic", error);
+        ASSERT_TRUE(broken) << error;
+        EXPECT_FALSE(art::CompilePicture(*broken, dir, "12.pic", error));
+        EXPECT_NE(error.find(where), std::string::npos) << error;
+    }
     std::filesystem::remove_all(dir);
 }
 
@@ -111,6 +128,7 @@ TEST(PictureExport, BinCarriesTheCellsAndASauceRecord) {
     EXPECT_EQ(u16(96), 80);
     EXPECT_EQ(u16(98), 25);
     EXPECT_EQ(u16(90), 4000);
+    EXPECT_EQ(sauce[105], 0x12);  // 8-pixel font, square pixels
     EXPECT_EQ(std::string(sauce + 106, 7), "IBM VGA");
 }
 
@@ -173,5 +191,13 @@ TEST(PictureExport, AnsReadsBackToTheSameCells) {
             ASSERT_EQ(read[i + 1], cells[i + 1]) << "colour of cell " << i / 2;
         }
     }
-    EXPECT_NE(ans.find("SAUCE00"), std::string::npos);
+    ASSERT_GE(ans.size(), 129u);
+    const char* sauce = ans.data() + ans.size() - 128;
+    EXPECT_EQ(std::string(sauce, 7), "SAUCE00");
+    EXPECT_EQ(sauce[-1], '\x1A');
+    EXPECT_EQ(sauce[94], 1);  // Character
+    EXPECT_EQ(sauce[95], 1);  // ANSi
+    EXPECT_EQ((unsigned char)sauce[96] | (unsigned char)sauce[97] << 8, 80);
+    EXPECT_EQ((unsigned char)sauce[98] | (unsigned char)sauce[99] << 8, 25);
+    EXPECT_EQ(row, 24) << "no line break after the last row";
 }

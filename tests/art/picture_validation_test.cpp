@@ -24,7 +24,7 @@ bool InSet(int n, std::initializer_list<std::pair<int, int>> ranges) {
 
 // The longest label each panel picture must hold at column 71.
 int PanelWidth(int n) {
-    if (n == 39) return 9;             // "opponents"
+    if (n == 39) return 10;            // "opponents", and a cell to spare
     if (n == 7 || n == 8) return 7;    // "colour1", "paddle1"
     if (n == 33 || n == 36) return 7;  // "players"
     return 8;                          // "previous"
@@ -36,11 +36,18 @@ class EveryPicture : public ::testing::TestWithParam<int> {};
 
 TEST_P(EveryPicture, IsValidAndLeavesItsPlacesFree) {
     const int n = GetParam();
-    if (!screen::PicturePresent(n)) GTEST_SKIP() << "picture " << n << " is not drawn yet";
     const View v{screen::ScreenImage(n)};
     EXPECT_EQ(v.image[0] | v.image[1] << 8, 80);
     EXPECT_EQ(v.image[2] | v.image[3] << 8, 25);
     EXPECT_EQ(v.image[4] | v.image[5] << 8, 4000);
+    if (!screen::PicturePresent(n)) {
+        // Not drawn yet: its slot holds a blank screen.
+        for (int i = 6; i < 4006; i += 2) {
+            ASSERT_EQ(v.image[i], 0x20) << "cell " << (i - 6) / 2;
+            ASSERT_EQ(v.image[i + 1], 0x07) << "cell " << (i - 6) / 2;
+        }
+        GTEST_SKIP() << "picture " << n << " is not drawn yet";
+    }
 
     static const std::set<int> kGlyphs = {0xB0, 0xB1, 0xB2, 0xC4, 0xDB, 0xDC, 0xDD, 0xDE, 0xDF, 0xFA, 0xFE, 0xFF};
     for (int row = 1; row <= 25; ++row)
@@ -58,9 +65,13 @@ TEST_P(EveryPicture, IsValidAndLeavesItsPlacesFree) {
                 EXPECT_TRUE(v.Blank(column, row)) << "panel label place at " << column << "," << row;
             }
     }
-    // The continue prompt's 25 cells.
+    // The continue prompt's 25 cells: it starts black on black and lights up
+    // cell by cell, so nothing of the art may stand there.
     const auto promptFree = [&](int column, int row) {
-        for (int k = 0; k < 25; ++k) EXPECT_TRUE(v.Blank(column + k, row)) << "prompt place at " << column + k << "," << row;
+        for (int k = 0; k < 25; ++k) {
+            EXPECT_TRUE(v.Blank(column + k, row)) << "prompt place at " << column + k << "," << row;
+            EXPECT_EQ(v.Attr(column + k, row) >> 4, 0) << "prompt place on black at " << column + k << "," << row;
+        }
     };
     if (InSet(n, {{6, 6}, {12, 22}, {34, 35}, {37, 38}})) promptFree(30, 25);
     if (InSet(n, {{23, 32}})) promptFree(20, 25);

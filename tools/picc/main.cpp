@@ -3,7 +3,10 @@
 //
 //   picc --assets DIR --out FILE.cpp PICTURE.pic...
 //   picc --assets DIR --bin OUT.bin PICTURE.pic     (one picture, for previews)
+//   picc --assets DIR --ans OUT.ans PICTURE.pic
+#include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -34,16 +37,20 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string assets, out, bin;
+    std::string assets, out, bin, ans;
     std::vector<std::string> inputs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--assets" && i + 1 < argc) assets = argv[++i];
         else if (arg == "--out" && i + 1 < argc) out = argv[++i];
         else if (arg == "--bin" && i + 1 < argc) bin = argv[++i];
+        else if (arg == "--ans" && i + 1 < argc) ans = argv[++i];
+        else if (arg.starts_with("--")) return Fail("unknown option " + arg);
         else inputs.push_back(arg);
     }
-    if (assets.empty() || (out.empty() == bin.empty())) return Fail("usage: picc --assets DIR (--out FILE.cpp | --bin OUT.bin) PICTURE.pic...");
+    const std::string exported = !bin.empty() ? bin : ans;
+    if (assets.empty() || int(!out.empty()) + int(!bin.empty()) + int(!ans.empty()) != 1)
+        return Fail("usage: picc --assets DIR (--out FILE.cpp | --bin OUT.bin | --ans OUT.ans) PICTURE.pic...");
 
     std::map<int, std::vector<std::uint8_t>> pictures;
     std::map<int, std::string> titles;
@@ -52,20 +59,26 @@ int main(int argc, char** argv) {
         int number = -1;
         const auto image = art::CompilePictureFile(input, assets, error, &title, &number);
         if (!image) return Fail(error);
+        // NN.pic holds picture NN: a copied file that kept its old header would
+        // otherwise silently replace another picture.
+        const std::string stem = std::filesystem::path(input).stem().string();
+        if (stem.size() == 2 && std::isdigit(static_cast<unsigned char>(stem[0])) &&
+            std::isdigit(static_cast<unsigned char>(stem[1])) && std::stoi(stem) != number)
+            return Fail(input + ": says \"picture " + std::to_string(number) + "\"");
         if (pictures.count(number)) return Fail(input + ": picture " + std::to_string(number) + " appears twice");
         pictures[number] = *image;
         titles[number] = title;
     }
 
-    if (!bin.empty()) {
-        if (pictures.size() != 1) return Fail("--bin takes exactly one picture");
+    if (!exported.empty()) {
+        if (pictures.size() != 1) return Fail("--bin and --ans take exactly one picture");
         const auto& [number, image] = *pictures.begin();
         art::PictureInfo info;
         info.title = titles[number];
-        const std::string data = art::ExportBin(image.data() + 6, info);
-        std::ofstream file(bin, std::ios::binary);
+        const std::string data = !bin.empty() ? art::ExportBin(image.data() + 6, info) : art::ExportAns(image.data() + 6, info);
+        std::ofstream file(exported, std::ios::binary);
         file.write(data.data(), static_cast<std::streamsize>(data.size()));
-        return file ? 0 : Fail("cannot write " + bin);
+        return file ? 0 : Fail("cannot write " + exported);
     }
 
     std::string code =
