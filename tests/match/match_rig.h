@@ -28,9 +28,13 @@ inline std::string Text(const host::HeadlessHost& host, int column, int row, int
     return s;
 }
 
+// Without the blanks at either end.
 inline std::string Trimmed(std::string s) {
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\0' || s.back() == '\xFF')) s.pop_back();
-    return s;
+    const auto blank = [](char c) { return c == ' ' || c == '\0' || c == '\xFF'; };
+    while (!s.empty() && blank(s.back())) s.pop_back();
+    std::size_t first = 0;
+    while (first < s.size() && blank(s[first])) ++first;
+    return s.substr(first);
 }
 
 // The palette is lit when white shows as white.

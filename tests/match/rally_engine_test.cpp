@@ -81,8 +81,11 @@ TEST(RallyFrame, WallsEveryFrameThenTheWaitButNeitherInTheFrameThatEndsTheRally)
     rig.m.config.wallColour = 3;
     rig.Start();
     rig.Ball(40, 12, 1, 1);
+    int wallsDuringWait = -1;
+    rig.host.onSleep = [&](host::HeadlessHost& h, std::uint32_t) { wallsDuringWait = h.CharAt(2, 2) == 223; };
     std::uint64_t t0 = rig.host.NowUs();
     EXPECT_FALSE(rig.Frame());
+    EXPECT_EQ(wallsDuringWait, 1) << "the walls are up while the frame waits";
     EXPECT_EQ(rig.host.NowUs() - t0, 150000u);
     for (int c = 2; c <= 79; ++c) {
         EXPECT_EQ(rig.Char(c, 2), 223);

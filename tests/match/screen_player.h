@@ -41,11 +41,13 @@ public:
     // Called at each continue prompt, with the screen as it is.
     std::function<void(const pc::CellMemory&)> onPrompt;
 
-    // What was seen, in order: "name:...", "prompt:<row 1 caption>", "rally:<left name>",
+    // What was seen, in order: "name:...", "prompt:<row 1 caption>",
+    // "rally:<left name>|<right name>|<left score>|<right score>",
     // "announce:<result line>|<prepare line>", "result:<result line>|<question>", "dialog".
     std::vector<std::string> log;
     std::vector<std::uint32_t> rallyWaitsUs;  // frame waits seen while a rally was on screen
     int rallies = 0;
+    int untidyFadeIns = 0;  // sleeps during a field's fade-in with something else left on it
 
     static constexpr std::uint8_t kUp = '8', kStop = '5', kDown = '2';
 
@@ -61,12 +63,12 @@ private:
     }
 
     void Look() {
-        if (!Empty()) return;
         if (FieldShown()) {
             Rally();
             return;
         }
         inRally_ = false;
+        if (!Empty()) return;
         if (At(52, 5, 6) == "Enter " && At(52, 8, 2) == ": " && host_.Machine().CursorColumn() == 53 &&
             host_.Machine().CursorRow() == 7) {
             log.push_back("name:" + Trimmed(At(52, 5, 28)));
@@ -92,7 +94,7 @@ private:
         }
         const std::string question = At(5, 8, 29);
         if (question.rfind("[P]lay Again [N]ext Opponent", 0) == 0 || question == "Would you like to play again?") {
-            const std::string resultLine = Trimmed(At(5, 6, 40));
+            const std::string resultLine = Trimmed(At(5, 6, 31));  // the message panel ends at column 35
             const std::string q = Trimmed(question);
             log.push_back("result:" + resultLine + "|" + q);
             Push(static_cast<std::uint8_t>(answer(resultLine, q)));
@@ -101,11 +103,20 @@ private:
 
     void Slept(std::uint32_t waitedUs) {
         if (FieldShown() && inRally_ && waitedUs != 20000) rallyWaitsUs.push_back(waitedUs);
-        const std::string prepare = Trimmed(At(9, 8, 30));
+        if (FieldShown() && !inRally_ && host_.Machine().Dac().Entry(63).red < 63) {
+            // The field fading in before a rally: nothing of the screen before it is left.
+            for (int r = 3; r <= 23; ++r)
+                for (int c = 3; c <= 78; ++c)
+                    if (host_.CharAt(c, r) != ' ' && host_.CharAt(c, r) != 254) {
+                        ++untidyFadeIns;
+                        return;
+                    }
+        }
+        const std::string prepare = Trimmed(At(9, 8, 27));
         if (prepare.rfind("Prepare For Round ", 0) == 0 && prepare != lastPrepare_) {
             lastPrepare_ = prepare;
-            std::string result = Trimmed(At(5, 6, 40));
-            const std::string name = Trimmed(At(11, 5, 30));
+            std::string result = Trimmed(At(5, 6, 31));
+            const std::string name = Trimmed(At(11, 5, 25));
             if (!name.empty()) result = name + "/" + result;
             log.push_back("announce:" + result + "|" + prepare);
         }
@@ -117,11 +128,14 @@ private:
             inRally_ = true;
             frame_ = 0;
             prevX_ = 0;
-            log.push_back("rally:" + Trimmed(At(1, 1, 19)));
+            // The score line as the rally starts: names and scores.
+            log.push_back("rally:" + Trimmed(At(1, 1, 19)) + "|" + Trimmed(At(55, 1, 20)) + "|" + Trimmed(At(21, 1, 5)) +
+                          "|" + Trimmed(At(76, 1, 5)));
             if (onRallyStart) onRallyStart(rallies);
             ++rallies;
         }
         ++frame_;
+        if (!Empty()) return;
         const int rally = rallies - 1;
         if (escAtFrame > 0 && frame_ == escAtFrame && (escInRally < 0 || escInRally == rally)) {
             Push(27);
