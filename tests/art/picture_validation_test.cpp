@@ -117,7 +117,7 @@ TEST(Catalogue, BanksHoldPicturesBackToBack) {
     }
 }
 
-TEST(Catalogue, DISABLED_TheFramesPicturesAreDrawn) {
+TEST(Catalogue, TitleMenuCreditsClosingAndHiddenWordPicturesAreDrawn) {
     for (const int n : {5, 9, 37, 38, 39}) EXPECT_TRUE(screen::PicturePresent(n)) << n;
 }
 

@@ -1,0 +1,210 @@
+"""What the frame's pictures share: the house palette, the night sky, the
+chrome TEXTRALLY logo, the court pieces (walls, paddles, the ball and its
+trail), the free-place checks, and writing a picture, then compiling it with
+picc and rendering it with ansilove.
+
+House palette: deep blue night (0/1 with shades of 1), chrome lettering in
+white, light cyan and cyan with a blue side, the game's own colours for the
+court (walls blue, paddles light blue, ball yellow) and yellow as the accent."""
+
+import math
+import os
+import subprocess
+
+import cells
+import letters
+import pixels
+from pixels import Mix, Ramp
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", ".."))
+PREVIEW = os.environ.get("ART_PREVIEW", "/tmp/art-frame")
+PICC = os.environ.get("PICC", os.path.join(ROOT, "build", "default", "tools", "picc", "picc"))
+
+# The logo's face, one colour per pixel row of the twelve (cell rows stay
+# whole: white, white, light cyan, light cyan, cyan, cyan), and its
+# extrusion to the lower right: a blue side, then a black edge.
+LOGO_ROWS = [15, 15, 15, 15, 11, 11, 11, 11, 3, 3, 3, 3]
+LOGO_DEPTH = [1, 0]
+
+PADDLE = Ramp(1, 9, 9, 11, 15)  # the default paddle colour, light blue, lit from the left
+SKY_STEPS = Ramp(0, "1/0:1", "1/0:2", "1/0:3", 1)
+
+
+def Fill(c, row0, row1, value):
+    """Whole cell rows row0..row1 (1-based) of one pixel value."""
+    for row in range(row0 - 1, row1):
+        for x in range(80):
+            c.px[2 * row][x] = c.px[2 * row + 1][x] = value
+
+
+def Sky(c, steps, first=1):
+    """Night sky from row `first`: steps[k] cell rows of black, then of
+    \u2591, \u2592 and \u2593 of blue, then solid blue."""
+    row = first
+    for value, n in zip(SKY_STEPS, steps):
+        if n:
+            Fill(c, row, row + n - 1, value)
+        row += n
+    return row
+
+
+def Under(c, col, row):
+    """Background colour under a cell, for text or a dot drawn over it."""
+    v = c.px[2 * row - 2][col - 1]
+    if isinstance(v, Mix):
+        return v.bg
+    return v if v < 8 else 0
+
+
+def Stars(c, spots):
+    """Stars as cells: '.' a dim dot, '+' a bright one, '*' a small square."""
+    for col, row, kind in spots:
+        glyph, fg = {".": ("\u00b7", 8), "+": ("\u00b7", 15), "*": ("\u25a0", 9)}[kind]
+        if fg == 8 and Under(c, col, row) != 0:
+            fg = 9
+        c.Cell(col, row, glyph, fg, Under(c, col, row))
+
+
+def Logo(c, text, y, x=None, rows=LOGO_ROWS, depth=LOGO_DEPTH, kern=None):
+    """The big letters with their extrusion, centred unless x is given.
+    Returns (x, width) in pixels, extrusion included."""
+    kern = letters.KERN if kern is None else kern
+    width = letters.BigWidth(text, kern) + len(depth)
+    if x is None:
+        x = (80 - width) // 2
+    mask, _ = letters.BigMask(text, x, y, kern)
+    for i in range(len(depth) - 1, -1, -1):
+        for (px, py) in mask:
+            q = (px + i + 1, py + i + 1)
+            if q not in mask:
+                c.Set(q[0], q[1], depth[i])
+    for (px, py) in mask:
+        c.Set(px, py, rows[min(len(rows) - 1, py - y)])
+    return x, width
+
+
+def Wall(c, x0, x1, y):
+    """A wall two pixels high from its top pixel y: a light edge over the
+    game's blue."""
+    c.Rect(x0, y, x1, y, 9)
+    c.Rect(x0, y + 1, x1, y + 1, 1)
+
+
+def Paddle(c, x, y0, y1):
+    """An upright paddle two pixels wide, lit from the upper left: a white
+    cap (y0 odd puts it under a dark pixel), a light cyan lit side, a light
+    blue shaded side and a blue shadow on the floor to the right."""
+    c.Rect(x + 2, y0 + 2, x + 2, y1 + 1, 1)
+    c.Rect(x, y0, x, y1, 11)
+    c.Rect(x + 1, y0, x + 1, y1, 9)
+    c.Set(x, y0, 15)
+    c.Set(x + 1, y1, 1)
+
+
+def Sprite(c, x, y, rows, palette):
+    """Hand-placed pixels: rows of characters looked up in palette; '.' is
+    left as it is."""
+    for ry, line in enumerate(rows):
+        for rx, ch in enumerate(line):
+            if ch != ".":
+                c.Set(x + rx, y + ry, palette[ch])
+
+
+# The ball, four pixels round, lit from the upper left: white glint, yellow,
+# brown on its shadow side; each cell holds one bright colour at most.
+BALL_SPRITE = [".WY.",
+               "YYYY",
+               "YYYB",
+               ".BB."]
+BALL_COLOURS = {"W": 15, "Y": 14, "B": 6}
+
+
+def Ball(c, x, y, sprite=BALL_SPRITE):
+    """The ball with its top-left pixel at (x, y)."""
+    Sprite(c, x, y, sprite, BALL_COLOURS)
+
+
+def Path(points, step=1.0):
+    """Points every `step` pixels along a polyline."""
+    out = []
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        n = max(1, int(math.hypot(x1 - x0, y1 - y0) / step))
+        for i in range(n):
+            t = i / float(n)
+            out.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t))
+    out.append(points[-1])
+    return out
+
+
+def Trail(c, points, fade):
+    """The ball's trail as pixels, oldest first: fade is a list of colours
+    from the oldest to the newest; points are spread over it."""
+    n = len(points)
+    for i, (x, y) in enumerate(points):
+        colour = fade[min(len(fade) - 1, int(i * len(fade) / float(n)))]
+        if colour is not None:
+            c.Set(x, y, colour)
+
+
+def Comet(c, points, ballCol):
+    """The ball's trail in cells: dots where it is old, then shades of brown
+    and of yellow growing towards the ball."""
+    age = {}
+    for i, (x, y) in enumerate(points):
+        age[(int(x) + 1, int(y // 2) + 1)] = i / float(len(points))
+    for (col, row), t in age.items():
+        if col >= ballCol:
+            continue
+        if t < 0.3:
+            if col % 2:
+                continue
+            glyph, fg = "\u00b7", 8
+        elif t < 0.5:
+            glyph, fg = "\u00b7", 6
+        elif t < 0.62:
+            glyph, fg = "\u2591", 6
+        elif t < 0.74:
+            glyph, fg = "\u2592", 6
+        elif t < 0.86:
+            glyph, fg = "\u2591", 14
+        else:
+            glyph, fg = "\u2592", 14
+        c.Cell(col, row, glyph, fg, 0)
+
+
+def Write(number, title, comments, screen, script):
+    """Writes assets/pictures/NN.pic, compiles it with picc and renders the
+    compiled picture to PREVIEW/NN.png; returns the PNG's path."""
+    assert len(title) <= 35, title
+    path = os.path.join(ROOT, "assets", "pictures", "%02d.pic" % number)
+    cells.WriteSource(path, ["picture %02d" % number, "title " + title], screen,
+                      list(comments) + ["Generated by tools/art/frame/%s; edit there or here." % script])
+    os.makedirs(PREVIEW, exist_ok=True)
+    binPath = os.path.join(PREVIEW, "%02d.bin" % number)
+    pngPath = os.path.join(PREVIEW, "%02d.png" % number)
+    subprocess.run([PICC, "--assets", os.path.join(ROOT, "assets"), "--bin", binPath, path], check=True)
+    subprocess.run(["ansilove", "-q", "-c", "80", "-o", pngPath, binPath], check=True)
+    return pngPath
+
+
+def Report(problems):
+    for p in problems:
+        print(p)
+    return problems
+
+
+def CheckPrompt(screen, name, col=30, row=25):
+    """The continue prompt's 25 cells: blank on black."""
+    return cells.CheckBlank(screen, name, col, row, 25, 0, "continue prompt")
+
+
+def Contrast(screen, name, area):
+    """Text glyphs whose luma is too close to their background."""
+    problems = []
+    c0, r0, c1, r1 = area
+    for r in range(r0, r1 + 1):
+        for col in range(c0, c1 + 1):
+            g, fg, bg = screen.Get(col, r)
+            if 33 <= g < 127 and g != 0xFA and abs(pixels.LUMA[fg] - pixels.LUMA[bg]) < 70:
+                problems.append("%s: low contrast %r %d/%d at %d,%d" % (name, chr(g), fg, bg, col, r))
+    return problems
