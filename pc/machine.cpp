@@ -5,19 +5,16 @@
 
 namespace pc {
 
-namespace {
-
 // The BIOS's timer handler (interrupt 8): counts the time of day, wraps at
 // midnight, and acknowledges the interrupt controller.
-void BiosTimerHandler(Machine& machine, void*) {
+void Machine::BiosTimerHandler(Machine& machine, void*) {
     constexpr std::uint32_t kTicksPerDay = 0x1800B0;
+    machine.biosTimerCalls_.fetch_add(1, std::memory_order_acq_rel);
     std::uint32_t ticks = machine.BiosTickCount() + 1;
     if (ticks >= kTicksPerDay) ticks = 0;
     machine.SetBiosTickCount(ticks);
     machine.Out(0x20, 0x20);
 }
-
-}  // namespace
 
 // The timer (ports 0x40-0x43, channel 0 only: the game never touches the other
 // two) and the interrupt controller's command port 0x20.
@@ -28,7 +25,7 @@ public:
     void Out(std::uint16_t port, std::uint8_t value) override {
         switch (port) {
         case 0x20:
-            if (value == 0x20) ++machine_.eoiCount_;
+            if (value == 0x20) machine_.eoiCount_.fetch_add(1, std::memory_order_acq_rel);
             break;
         case 0x43:
             // Channel 0, low byte then high byte; other channels are ignored.
@@ -115,7 +112,7 @@ void Machine::AttachPorts(std::uint16_t first, std::uint16_t last, PortDevice* d
 void Machine::ProgramTimer(std::uint32_t periodPit) {
     // A new count takes effect at the next reload: the interrupt already due
     // keeps its time, the ones after it follow the new period.
-    timerPeriodPit_ = periodPit;
+    timerPeriodPit_.store(periodPit, std::memory_order_release);
 }
 
 void Machine::FireTimerInterrupt() {
@@ -124,10 +121,11 @@ void Machine::FireTimerInterrupt() {
 
 void Machine::AdvanceTo(std::uint64_t pit) {
     std::lock_guard<std::recursive_mutex> lock(interruptLock_);
-    while (nextInterruptPit_ <= pit) {
-        nowPit_.store(nextInterruptPit_, std::memory_order_release);
+    for (std::uint64_t due = nextInterruptPit_.load(std::memory_order_acquire); due <= pit;
+         due = nextInterruptPit_.load(std::memory_order_acquire)) {
+        nowPit_.store(due, std::memory_order_release);
         // Re-armed from its own deadline, never from "now", so no drift builds up.
-        nextInterruptPit_ += timerPeriodPit_;
+        nextInterruptPit_.store(due + timerPeriodPit_.load(std::memory_order_acquire), std::memory_order_release);
         FireTimerInterrupt();
     }
     if (pit > nowPit_.load(std::memory_order_acquire)) nowPit_.store(pit, std::memory_order_release);

@@ -136,11 +136,11 @@ public:
     InterruptVector GetTimerVector() const { return timerVector_; }
     void SetTimerVector(InterruptVector vector) { timerVector_ = vector; }
     // The timer's channel 0 count (0 means 65536), as last programmed through port 0x40.
-    std::uint32_t TimerPeriodPit() const { return timerPeriodPit_; }
+    std::uint32_t TimerPeriodPit() const { return timerPeriodPit_.load(std::memory_order_acquire); }
     // Time since power-on in PIT input ticks.
     std::uint64_t NowPit() const { return nowPit_.load(std::memory_order_acquire); }
     // Time of the next timer interrupt.
-    std::uint64_t NextTimerInterruptPit() const { return nextInterruptPit_; }
+    std::uint64_t NextTimerInterruptPit() const { return nextInterruptPit_.load(std::memory_order_acquire); }
     // Moves time forward to `pit`, firing every timer interrupt that falls due on
     // the way, in order, each at its own time. Takes the interrupt lock.
     void AdvanceTo(std::uint64_t pit);
@@ -148,14 +148,14 @@ public:
     static std::uint64_t MicrosecondsToPit(std::uint64_t microseconds) { return microseconds * kPitHz / 1000000; }
     static std::uint64_t PitToMicroseconds(std::uint64_t pit) { return pit * 1000000 / kPitHz; }
     // End-of-interrupt commands seen at port 0x20.
-    std::uint64_t EndOfInterruptCount() const { return eoiCount_; }
+    std::uint64_t EndOfInterruptCount() const { return eoiCount_.load(std::memory_order_acquire); }
 
     // The BIOS time of day: timer ticks since midnight (18.2 a second), kept by
     // the default timer handler.
     std::uint32_t BiosTickCount() const { return biosTicks_.load(std::memory_order_acquire); }
     void SetBiosTickCount(std::uint32_t ticks) { biosTicks_.store(ticks, std::memory_order_release); }
     // Times the default handler ran.
-    std::uint64_t BiosTimerCalls() const { return biosTimerCalls_; }
+    std::uint64_t BiosTimerCalls() const { return biosTimerCalls_.load(std::memory_order_acquire); }
     // The default handler's vector, as the machine powers on with it.
     static InterruptVector BiosTimerVector();
 
@@ -179,6 +179,7 @@ private:
     friend class SystemPorts;
     void ProgramTimer(std::uint32_t periodPit);
     void FireTimerInterrupt();
+    static void BiosTimerHandler(Machine& machine, void* context);
 
     HostInterface* host_ = nullptr;
     CellMemory cells_{};
@@ -196,12 +197,13 @@ private:
 
     std::recursive_mutex interruptLock_;
     InterruptVector timerVector_;
-    std::uint32_t timerPeriodPit_ = 65536;
+    // Atomic where another thread may look while the audio thread runs the clock.
+    std::atomic<std::uint32_t> timerPeriodPit_{65536};
     std::atomic<std::uint64_t> nowPit_{0};
-    std::uint64_t nextInterruptPit_ = 65536;
-    std::uint64_t eoiCount_ = 0;
+    std::atomic<std::uint64_t> nextInterruptPit_{65536};
+    std::atomic<std::uint64_t> eoiCount_{0};
     std::atomic<std::uint32_t> biosTicks_{0};
-    std::uint64_t biosTimerCalls_ = 0;
+    std::atomic<std::uint64_t> biosTimerCalls_{0};
 
     std::uint32_t randSeed_ = 0;
     ExitProcedure exitProcedure_;
