@@ -3,11 +3,14 @@
 // at the standard 18.2 Hz, so the time of day keeps time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "pc/machine.h"
 
 namespace music {
+
+struct MusicSnapshot;  // music_snapshot.h
 
 enum class MusicStartStatus : std::uint8_t {
     Playing = 0,
@@ -29,12 +32,18 @@ public:
     void StopMusic();
     void RemoveMusicTimer();
 
+    // For tests and tools: the driver's and the player's state.
+    MusicSnapshot Inspect() const;
+
 private:
     struct State;
+    static void MusicTimerHandler(pc::Machine& machine, void* context);
+    static void MusicExitHandler(pc::Machine& machine, void* context);
     State* state_;
 };
 
-// The built-in tune, a RAD 1.0 module.
+// The built-in tune, a RAD 1.0 module, and its length in bytes.
 const std::uint8_t* EmbeddedTune();
+std::size_t EmbeddedTuneSize();
 
 }  // namespace music
