@@ -1,0 +1,422 @@
+#include "host/terminal/key_decoder.h"
+
+#include <array>
+
+#include "art/cp437.h"
+
+namespace host {
+
+namespace {
+
+using Event = KeyDecoder::Event;
+
+// A sequence longer than this is not a key: it is cut and forgotten.
+constexpr std::size_t kMaxSequenceBytes = 32;
+constexpr std::size_t kMaxStringBytes = 256;
+// A paste whose end marker never comes stops swallowing keys after this much silence.
+constexpr std::uint64_t kPasteSilenceMs = 1000;
+
+constexpr std::string_view kPasteEnd = "\x1b[201~";
+
+// The BIOS's scan codes for the keys without a character.
+namespace scan {
+constexpr std::uint8_t kEsc = 1, kBackspace = 14, kTab = 15, kEnter = 28;
+constexpr std::uint8_t kF1 = 59, kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77;
+constexpr std::uint8_t kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82, kDel = 83, kF11 = 133, kF12 = 134;
+}  // namespace scan
+
+Event KeyOf(std::uint8_t charCode, std::uint8_t scanCode) {
+    Event e;
+    e.key = pc::KeyEvent{charCode, scanCode};
+    return e;
+}
+Event Extended(std::uint8_t scanCode) { return KeyOf(0, scanCode); }
+Event Signal(Event::Kind kind) {
+    Event e;
+    e.kind = kind;
+    return e;
+}
+Event Printable(std::uint8_t c) { return KeyOf(c, KeyDecoder::ScanCodeOf(c)); }
+
+// Parameters of a CSI sequence: the first number of each field (-1 when
+// missing) and the second sub-field of the second one (the kitty protocol's
+// event type: 1 press, 2 repeat, 3 release).
+struct CsiParams {
+    char privateMarker = 0;
+    bool hasIntermediate = false;
+    std::string intermediates;
+    std::array<int, 4> values{-1, -1, -1, -1};
+    int count = 0;
+    int eventType = 1;
+};
+
+CsiParams ParseCsi(const std::string& body) {
+    CsiParams p;
+    std::size_t i = 0;
+    if (!body.empty() && (body[0] == '?' || body[0] == '<' || body[0] == '=' || body[0] == '>')) p.privateMarker = body[i++];
+    int field = 0;
+    int subField = 0;
+    long number = -1;
+    auto endNumber = [&] {
+        if (field < 4 && subField == 0) p.values[field] = static_cast<int>(number);
+        if (field == 1 && subField == 1 && number >= 0) p.eventType = static_cast<int>(number);
+        number = -1;
+    };
+    for (; i < body.size(); ++i) {
+        const char c = body[i];
+        if (c >= '0' && c <= '9') {
+            if (number < 0) number = 0;
+            if (number < 100000) number = number * 10 + (c - '0');
+        } else if (c == ';') {
+            endNumber();
+            ++field;
+            subField = 0;
+        } else if (c == ':') {
+            endNumber();
+            ++subField;
+        } else if (c >= 0x20 && c <= 0x2F) {
+            p.hasIntermediate = true;
+            p.intermediates.push_back(c);
+        }
+    }
+    endNumber();
+    p.count = field + 1;
+    return p;
+}
+
+// "CSI n ~" keys (and rxvt's "n ^", "n @" with Ctrl held).
+bool TildeKey(int n, Event& e) {
+    switch (n) {
+    case 1: case 7: e = Extended(scan::kHome); return true;
+    case 2: e = Extended(scan::kIns); return true;
+    case 3: e = Extended(scan::kDel); return true;
+    case 4: case 8: e = Extended(scan::kEnd); return true;
+    case 5: e = Extended(scan::kPgUp); return true;
+    case 6: e = Extended(scan::kPgDn); return true;
+    case 11: case 12: case 13: case 14: case 15:
+        e = Extended(static_cast<std::uint8_t>(scan::kF1 + (n - 11)));
+        return true;
+    case 17: case 18: case 19: case 20: case 21:
+        e = Extended(static_cast<std::uint8_t>(scan::kF1 + 5 + (n - 17)));
+        return true;
+    case 23: e = Extended(scan::kF11); return true;
+    case 24: e = Extended(scan::kF12); return true;
+    default: return false;
+    }
+}
+
+// Final letters shared by CSI and SS3: cursor keys, Home, End, F1-F4.
+bool LetterKey(std::uint8_t final, Event& e) {
+    switch (final) {
+    case 'A': case 'a': e = Extended(scan::kUp); return true;
+    case 'B': case 'b': e = Extended(scan::kDown); return true;
+    case 'C': case 'c': e = Extended(scan::kRight); return true;
+    case 'D': case 'd': e = Extended(scan::kLeft); return true;
+    case 'H': e = Extended(scan::kHome); return true;
+    case 'F': e = Extended(scan::kEnd); return true;
+    case 'P': case 'Q': case 'R': case 'S':
+        e = Extended(static_cast<std::uint8_t>(scan::kF1 + (final - 'P')));
+        return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+std::uint8_t KeyDecoder::ScanCodeOf(std::uint8_t c) {
+    static const char* const kRows[] = {"1234567890-=", "qwertyuiop[]", "asdfghjkl;'`", "zxcvbnm,./"};
+    static const char* const kShifted[] = {"!@#$%^&*()_+", "QWERTYUIOP{}", "ASDFGHJKL:\"~", "ZXCVBNM<>?"};
+    static const int kFirstScan[] = {2, 16, 30, 44};
+    for (int r = 0; r < 4; ++r)
+        for (int i = 0; kRows[r][i]; ++i)
+            if (kRows[r][i] == c || kShifted[r][i] == c) return static_cast<std::uint8_t>(kFirstScan[r] + i);
+    switch (c) {
+    case ' ': return 57;
+    case '\\': case '|': return 43;
+    case 13: return scan::kEnter;
+    case 27: return scan::kEsc;
+    case 8: return scan::kBackspace;
+    case 9: return scan::kTab;
+    default: return 0;
+    }
+}
+
+void KeyDecoder::Feed(std::string_view bytes, std::uint64_t nowMs, std::vector<Event>& out) {
+    for (const char c : bytes) {
+        // A LF counts as the second half of CR LF only when it follows at once.
+        if (afterCr_ && nowMs > lastByteMs_ + static_cast<std::uint64_t>(escTimeoutMs_)) afterCr_ = false;
+        lastByteMs_ = nowMs;
+        Byte(static_cast<std::uint8_t>(c), out);
+    }
+}
+
+bool KeyDecoder::HasPending() const { return state_ != State::Ground; }
+
+std::uint64_t KeyDecoder::PendingDeadlineMs() const {
+    return lastByteMs_ + (state_ == State::Paste ? kPasteSilenceMs : static_cast<std::uint64_t>(escTimeoutMs_));
+}
+
+void KeyDecoder::Tick(std::uint64_t nowMs, std::vector<Event>& out) {
+    if (state_ == State::Ground || nowMs < PendingDeadlineMs()) return;
+    // Silence: an Esc with nothing after it was the Esc key; a half sequence,
+    // string or character is dropped whole, never typed as keys.
+    if (state_ == State::Escape) out.push_back(KeyOf(27, scan::kEsc));
+    Reset();
+}
+
+void KeyDecoder::Byte(std::uint8_t b, std::vector<Event>& out) {
+    switch (state_) {
+    case State::Ground:
+        GroundByte(b, out);
+        return;
+
+    case State::Utf8:
+        if ((b & 0xC0) == 0x80) {
+            codePoint_ = (codePoint_ << 6) | (b & 0x3F);
+            if (--utf8Left_ > 0) return;
+            Reset();
+            const char32_t cp = codePoint_;
+            if (cp < utf8Min_ || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return;  // overlong or invalid
+            const auto cp437 = art::UnicodeToCp437(cp);
+            // Symbols that stand for control bytes in code page 437 (an arrow
+            // for Esc, a note for CR) are not typed as those keys.
+            if (cp437 && *cp437 >= 0x20 && *cp437 != 0x7F) out.push_back(KeyOf(*cp437, 0));
+            return;
+        }
+        Reset();  // broken: drop what came so far, and look at this byte afresh
+        GroundByte(b, out);
+        return;
+
+    case State::Escape:
+        switch (b) {
+        case '[': state_ = State::Csi; return;
+        case 'O': state_ = State::Ss3; return;
+        case ']': case 'P': case '_': case '^': case 'X':
+            state_ = State::String;
+            stringBytes_ = 0;
+            return;
+        case 0x1B:
+            out.push_back(KeyOf(27, scan::kEsc));  // Esc Esc: the first one is a key
+            return;
+        default:
+            // Esc and then a key (how many terminals send Alt+key): both keys.
+            out.push_back(KeyOf(27, scan::kEsc));
+            Reset();
+            GroundByte(b, out);
+            return;
+        }
+
+    case State::Csi:
+    case State::Ss3:
+        if (b == '[' && state_ == State::Csi && sequence_.empty()) {
+            state_ = State::LinuxFunction;  // the Linux console's F1-F5: ESC [ [ A..E
+            return;
+        }
+        if (b >= 0x20 && b <= 0x3F) {
+            sequence_.push_back(static_cast<char>(b));
+            if (sequence_.size() > kMaxSequenceBytes) {
+                // Run-away: forget it, and swallow the rest of it up to its end.
+                sequence_.clear();
+                state_ = State::CsiIgnore;
+            }
+            return;
+        }
+        if (b >= 0x40 && b <= 0x7E) {
+            const State was = state_;
+            if (was == State::Csi) DispatchCsi(b, out);
+            else DispatchSs3(b, out);
+            if (state_ == was) Reset();
+            return;
+        }
+        // A control byte or non-ASCII in the middle: the sequence was broken off.
+        Reset();
+        GroundByte(b, out);
+        return;
+
+    case State::CsiIgnore:
+        if (b >= 0x20 && b <= 0x3F) return;
+        Reset();
+        if (b < 0x40 || b > 0x7E) GroundByte(b, out);
+        return;
+
+    case State::LinuxFunction:
+        if (b >= 'A' && b <= 'E') {
+            out.push_back(Extended(static_cast<std::uint8_t>(scan::kF1 + (b - 'A'))));
+            Reset();
+            return;
+        }
+        Reset();
+        if (b < 0x20 || b >= 0x7F) GroundByte(b, out);
+        return;
+
+    case State::String:
+        if (b == 0x07) {
+            Reset();
+        } else if (b == 0x1B) {
+            state_ = State::StringEscape;
+        } else if (++stringBytes_ > kMaxStringBytes) {
+            Reset();
+        }
+        return;
+
+    case State::StringEscape:
+        if (b == '\\') {
+            Reset();  // string terminator
+            return;
+        }
+        // An Esc that does not end the string starts something new.
+        Reset();
+        state_ = State::Escape;
+        Byte(b, out);
+        return;
+
+    case State::Paste:
+        PasteByte(b);
+        return;
+    }
+}
+
+void KeyDecoder::GroundByte(std::uint8_t b, std::vector<Event>& out) {
+    if (b == 0x1B) {
+        state_ = State::Escape;
+        sequence_.clear();
+        return;
+    }
+    if (b < 0x20 || b == 0x7F) {
+        ControlByte(b, out);
+        return;
+    }
+    afterCr_ = false;
+    if (b < 0x80) {
+        out.push_back(Printable(b));
+        return;
+    }
+    // The first byte of a UTF-8 character; anything else is dropped.
+    if (b >= 0xC2 && b <= 0xDF) {
+        utf8Left_ = 1;
+        utf8Min_ = 0x80;
+        codePoint_ = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        utf8Left_ = 2;
+        utf8Min_ = 0x800;
+        codePoint_ = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        utf8Left_ = 3;
+        utf8Min_ = 0x10000;
+        codePoint_ = b & 0x07;
+    } else {
+        return;
+    }
+    state_ = State::Utf8;
+}
+
+void KeyDecoder::ControlByte(std::uint8_t b, std::vector<Event>& out) {
+    const bool crBefore = afterCr_;
+    afterCr_ = false;
+    switch (b) {
+    case 0x00: return;  // Ctrl-Space: no PC key gives this
+    case 0x03: out.push_back(Signal(Event::Kind::Break)); return;
+    case 0x1A: out.push_back(Signal(Event::Kind::Suspend)); return;
+    case 0x0D:
+        out.push_back(KeyOf(13, scan::kEnter));
+        afterCr_ = true;
+        return;
+    case 0x0A:
+        if (!crBefore) out.push_back(KeyOf(13, scan::kEnter));
+        return;
+    case 0x08: case 0x7F: out.push_back(KeyOf(8, scan::kBackspace)); return;
+    case 0x09: out.push_back(KeyOf(9, scan::kTab)); return;
+    case 0x1C: out.push_back(KeyOf(0x1C, 43)); return;  // Ctrl-backslash
+    case 0x1D: out.push_back(KeyOf(0x1D, 27)); return;  // Ctrl-]
+    case 0x1E: out.push_back(KeyOf(0x1E, 7)); return;   // Ctrl-6
+    case 0x1F: out.push_back(KeyOf(0x1F, 12)); return;  // Ctrl-minus
+    default:
+        // Ctrl and a letter: the letter's key with the control code.
+        if (b >= 0x01 && b <= 0x1A) out.push_back(KeyOf(b, ScanCodeOf(static_cast<std::uint8_t>('a' + b - 1))));
+        return;
+    }
+}
+
+void KeyDecoder::DispatchCsi(std::uint8_t final, std::vector<Event>& out) {
+    const CsiParams p = ParseCsi(sequence_);
+    if (p.privateMarker == '?' && p.intermediates == "$" && final == 'y') {
+        Event e = Signal(Event::Kind::ModeReport);
+        e.mode = p.values[0];
+        e.value = p.values[1];
+        out.push_back(e);
+        return;
+    }
+    if (p.privateMarker != 0 || p.hasIntermediate) return;  // replies and things we never asked for
+    if (p.eventType == 3) return;  // a key released
+    Event e;
+    if (LetterKey(final, e)) {
+        out.push_back(e);
+        return;
+    }
+    switch (final) {
+    case 'Z':
+        out.push_back(Extended(scan::kTab));  // Shift-Tab
+        return;
+    case '~': case '^': case '@':
+        if (p.values[0] == 200) {
+            state_ = State::Paste;  // pasted text is not typed: swallow it up to the end marker
+            sequence_.clear();
+            pasteMatch_ = 0;
+            return;
+        }
+        if (TildeKey(p.values[0], e)) out.push_back(e);
+        return;
+    case 'u': {
+        // The kitty keyboard protocol: CSI code ; modifiers u.
+        const int code = p.values[0];
+        const int modifiers = p.values[1] > 0 ? p.values[1] - 1 : 0;
+        const bool ctrl = (modifiers & 4) != 0;
+        if (ctrl && ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z'))) {
+            ControlByte(static_cast<std::uint8_t>((code | 0x20) - 'a' + 1), out);
+        } else if (code == 27) {
+            out.push_back(KeyOf(27, scan::kEsc));
+        } else if (code == 13 || code == 9 || code == 127 || code == 8) {
+            ControlByte(static_cast<std::uint8_t>(code), out);
+        } else if (code >= 0x20 && code < 0x7F) {
+            out.push_back(Printable(static_cast<std::uint8_t>(code)));
+        }
+        return;
+    }
+    default:
+        return;  // unknown: dropped whole
+    }
+}
+
+void KeyDecoder::DispatchSs3(std::uint8_t final, std::vector<Event>& out) {
+    Event e;
+    if (LetterKey(final, e)) {
+        out.push_back(e);
+        return;
+    }
+    // The numeric keypad in application mode.
+    struct Keypad {
+        std::uint8_t final, charCode, scanCode;
+    };
+    static constexpr Keypad kKeypad[] = {
+        {'p', '0', 82}, {'q', '1', 79}, {'r', '2', 80}, {'s', '3', 81}, {'t', '4', 75},
+        {'u', '5', 76}, {'v', '6', 77}, {'w', '7', 71}, {'x', '8', 72}, {'y', '9', 73},
+        {'k', '+', 78}, {'m', '-', 74}, {'j', '*', 55}, {'o', '/', 53}, {'n', '.', 83},
+        {'l', ',', 51}, {'X', '=', 13}, {'M', 13, scan::kEnter},
+    };
+    for (const auto& k : kKeypad) {
+        if (k.final == final) {
+            out.push_back(KeyOf(k.charCode, k.scanCode));
+            return;
+        }
+    }
+}
+
+void KeyDecoder::PasteByte(std::uint8_t b) {
+    if (static_cast<char>(b) == kPasteEnd[pasteMatch_]) {
+        if (++pasteMatch_ == kPasteEnd.size()) Reset();
+        return;
+    }
+    pasteMatch_ = (b == 0x1B) ? 1 : 0;
+}
+
+}  // namespace host

@@ -1,0 +1,424 @@
+#include "host/terminal/terminal_host.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+
+#include "host/terminal/colour_depth.h"
+#include "host/terminal/tty_guard.h"
+
+namespace host {
+
+namespace {
+
+constexpr int kReadChunk = 4096;
+
+// PIT ticks of the BIOS clock (18.2 a second) since local midnight.
+std::uint32_t BiosTicksNow() {
+    timeval now{};
+    ::gettimeofday(&now, nullptr);
+    std::tm local{};
+    const std::time_t seconds = now.tv_sec;
+    ::localtime_r(&seconds, &local);
+    const std::uint64_t usSinceMidnight =
+        (std::uint64_t(local.tm_hour) * 3600 + std::uint64_t(local.tm_min) * 60 + std::uint64_t(local.tm_sec)) * 1000000 +
+        std::uint64_t(now.tv_usec);
+    return static_cast<std::uint32_t>(usSinceMidnight * pc::kPitHz / (65536ull * 1000000ull));
+}
+
+// Columns a UTF-8 text takes (every character here is one column wide).
+int TextColumns(const std::string& text) {
+    int n = 0;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+void AppendCursorTo(std::string& out, int row, int column) {
+    out += "\x1b[";
+    AppendNumber(out, static_cast<unsigned>(row));
+    out += ';';
+    AppendNumber(out, static_cast<unsigned>(column));
+    out += 'H';
+}
+
+}  // namespace
+
+std::unique_ptr<TerminalHost> TerminalHost::Open(pc::Machine& machine, const TerminalOptions& options, std::string& error) {
+    const char* term = std::getenv("TERM");
+    if (term && std::strcmp(term, "dumb") == 0) {
+        error = "textrally needs a full-screen terminal, and this one says it is \"dumb\" (TERM=dumb)";
+        return nullptr;
+    }
+    if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO))
+        return OpenOnFds(machine, STDIN_FILENO, STDOUT_FILENO, options, error);
+    const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::string("textrally needs a terminal to play in, and cannot open /dev/tty: ") + std::strerror(errno);
+        return nullptr;
+    }
+    std::unique_ptr<TerminalHost> host(new TerminalHost(machine, fd, fd, true, options));
+    if (!host->Start(error)) return nullptr;
+    return host;
+}
+
+std::unique_ptr<TerminalHost> TerminalHost::OpenOnFds(pc::Machine& machine, int inFd, int outFd, const TerminalOptions& options,
+                                                      std::string& error) {
+    std::unique_ptr<TerminalHost> host(new TerminalHost(machine, inFd, outFd, false, options));
+    if (!host->Start(error)) return nullptr;
+    return host;
+}
+
+TerminalHost::TerminalHost(pc::Machine& machine, int inFd, int outFd, bool ownsFd, const TerminalOptions& options)
+    : machine_(machine), inFd_(inFd), outFd_(outFd), ownsFd_(ownsFd), options_(options),
+      decoder_(std::max(1, options.escTimeoutMs)) {}
+
+TerminalHost::~TerminalHost() {
+    if (active_) {
+        tty::RestoreTerminal();
+        tty::Disarm();
+    }
+    if (ownsFd_) ::close(inFd_);
+}
+
+bool TerminalHost::Start(std::string& error) {
+    if (::tcgetattr(inFd_, &saved_) != 0) {
+        error = std::string("textrally needs a terminal to play in: ") + std::strerror(errno);
+        return false;
+    }
+    switch (options_.colour) {
+    case TerminalOptions::Colour::TrueColour: encoder_.SetDepth(ColourDepth::TrueColour); break;
+    case TerminalOptions::Colour::Cube256: encoder_.SetDepth(ColourDepth::Cube256); break;
+    case TerminalOptions::Colour::Auto: encoder_.SetDepth(DetectColourDepth()); break;
+    }
+    restoreSequence_ = tty::RestoreSequence(options_.alternateScreen);
+    if (!tty::Arm(inFd_, outFd_, saved_, restoreSequence_, error)) return false;
+    active_ = true;
+
+    const termios raw = tty::RawMode(saved_);
+    if (::tcsetattr(inFd_, TCSANOW, &raw) != 0) {
+        error = std::string("cannot set up the terminal: ") + std::strerror(errno);
+        tty::Disarm();
+        active_ = false;
+        return false;
+    }
+    std::string enter = tty::EnterSequence(options_.alternateScreen);
+    // Ask whether frames may be drawn as one synchronized update; the answer
+    // comes later with the keys. The Linux console would print the query.
+    const char* term = std::getenv("TERM");
+    if (!term || std::strncmp(term, "linux", 5) != 0) enter += "\x1b[?2026$p";
+    Write(enter);
+
+    start_ = Clock::now();
+    startPit_ = machine_.NowPit();
+    // Power-on: the BIOS clock starts from the time of day.
+    machine_.SetBiosTickCount(BiosTicksNow());
+    CheckSize();
+    return true;
+}
+
+void TerminalHost::SetExternalClock(bool external) {
+    if (!external && externalClock_.load()) {
+        // Take the clock back from where the other thread left it.
+        start_ = Clock::now();
+        startPit_ = machine_.NowPit();
+    }
+    externalClock_.store(external);
+}
+
+void TerminalHost::AddShutdownHook(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }
+
+std::uint64_t TerminalHost::NowMs() const {
+    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count());
+}
+
+void TerminalHost::SyncClock() {
+    if (externalClock_.load()) return;
+    const auto elapsedUs =
+        static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start_).count());
+    machine_.AdvanceTo(startPit_ + elapsedUs * pc::kPitHz / 1000000);
+}
+
+TerminalHost::Clock::time_point TerminalHost::NextInterruptTime() const {
+    const std::uint64_t next = machine_.NextTimerInterruptPit();
+    if (next <= startPit_) return start_;
+    // Rounded up, so that the clock has reached the interrupt when we wake.
+    const std::uint64_t us = ((next - startPit_) * 1000000 + pc::kPitHz - 1) / pc::kPitHz;
+    return start_ + std::chrono::microseconds(us);
+}
+
+void TerminalHost::Sleep(std::uint32_t microseconds) {
+    // The deadline counts from the call, so drawing the frame is part of the wait.
+    Run(Until::Deadline, Clock::now() + std::chrono::microseconds(microseconds));
+}
+
+void TerminalHost::WaitForKey() { Run(Until::Key, Clock::time_point::max()); }
+
+void TerminalHost::Poll() { Run(Until::Poll, Clock::time_point::max()); }
+
+void TerminalHost::Beep() {
+    if (!tty::HungUp()) Write("\a");
+}
+
+void TerminalHost::Run(Until until, Clock::time_point deadline) {
+    bool wakeReadable = true;
+    for (;;) {
+        if (wakeReadable) HandleSignals();
+        bool hangUp = false;
+        ReadInput(hangUp);
+        if (hangUp) HangUp();
+        if (decoder_.HasPending()) {
+            decoder_.Tick(NowMs(), events_);
+            Deliver(events_);
+        }
+        SyncClock();
+        Present();
+
+        // A break ends every wait at once, so that the console can act on it.
+        if (machine_.BreakPending()) return;
+        switch (until) {
+        case Until::Deadline:
+            if (Clock::now() >= deadline) return;
+            break;
+        case Until::Key:
+            if (!tooSmall_ && machine_.KeyQueued()) return;
+            break;
+        case Until::Poll:
+            if (!tooSmall_) return;
+            break;
+        }
+
+        Clock::time_point wake = deadline;
+        if (decoder_.HasPending()) wake = std::min(wake, start_ + std::chrono::milliseconds(decoder_.PendingDeadlineMs()));
+        if (!externalClock_.load()) wake = std::min(wake, NextInterruptTime());
+        timespec timeout{};
+        timespec* timeoutPtr = nullptr;
+        if (wake != Clock::time_point::max()) {
+            const auto left = std::max(Clock::duration::zero(), wake - Clock::now());
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(left).count();
+            timeout.tv_sec = static_cast<time_t>(ns / 1000000000);
+            timeout.tv_nsec = static_cast<long>(ns % 1000000000);
+            timeoutPtr = &timeout;
+        }
+        pollfd fds[2] = {{inFd_, POLLIN, 0}, {tty::WakeFd(), POLLIN, 0}};
+        const int ready = ::ppoll(fds, 2, timeoutPtr, nullptr);
+        wakeReadable = ready < 0 || (fds[1].revents & POLLIN) != 0;
+        if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL))) {
+            // The terminal is gone; take what it still sent (a last Ctrl-C, say), then end.
+            bool ignored = false;
+            ReadInput(ignored);
+            HangUp();
+        }
+    }
+}
+
+void TerminalHost::ReadInput(bool& hangUp) {
+    char buffer[kReadChunk];
+    for (;;) {
+        const ssize_t n = ::read(inFd_, buffer, sizeof buffer);
+        if (n > 0) {
+            decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), NowMs(), events_);
+            Deliver(events_);
+            if (n < static_cast<ssize_t>(sizeof buffer)) return;
+            continue;
+        }
+        // With VMIN and VTIME 0 a read of nothing returns 0 too; a hang-up
+        // shows in poll() and as EIO.
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) hangUp = true;  // EIO: the terminal is gone
+        return;
+    }
+}
+
+void TerminalHost::Deliver(const std::vector<KeyDecoder::Event>& events) {
+    using Kind = KeyDecoder::Event::Kind;
+    for (const auto& e : events) {
+        switch (e.kind) {
+        case Kind::Key:
+            // Deliberate: a full keyboard buffer drops the key, as the BIOS
+            // does, so a held key cannot build up lag. While the screen cannot
+            // be shown, keys are not taken.
+            if (!tooSmall_) machine_.PushKey(e.key);
+            break;
+        case Kind::Break:
+            machine_.PressBreak();
+            break;
+        case Kind::Suspend:
+            tty::Suspend();  // returns when the game is continued
+            break;
+        case Kind::ModeReport:
+            if (e.mode == 2026 && (e.value == 1 || e.value == 2)) synchronizedOutput_ = true;
+            break;
+        }
+    }
+    events_.clear();
+}
+
+void TerminalHost::HandleSignals() {
+    tty::DrainWake();
+    if (tty::TakeResumed()) {
+        EnterTerminal();
+        columns_ = rows_ = -1;  // look again: the size may have changed while stopped
+        CheckSize();
+    }
+    if (tty::TakeResized()) CheckSize();
+}
+
+void TerminalHost::EnterTerminal() {
+    const termios raw = tty::RawMode(saved_);
+    ::tcsetattr(inFd_, TCSANOW, &raw);
+    Write(tty::EnterSequence(options_.alternateScreen));
+    tty::Reentered();
+    encoder_.Invalidate();
+    needFullRepaint_ = true;
+    tooSmallShown_ = false;
+}
+
+void TerminalHost::CheckSize() {
+    winsize ws{};
+    int columns = 0, rows = 0;
+    if (::ioctl(outFd_, TIOCGWINSZ, &ws) == 0 || ::ioctl(inFd_, TIOCGWINSZ, &ws) == 0) {
+        columns = ws.ws_col;
+        rows = ws.ws_row;
+    }
+    if (columns == columns_ && rows == rows_) return;
+    columns_ = columns;
+    rows_ = rows;
+    // A size of 0 means the terminal does not say: assume it fits.
+    tooSmall_ = columns > 0 && rows > 0 && (columns < pc::kColumns || rows < pc::kRows);
+    tooSmallShown_ = false;
+    needFullRepaint_ = true;  // terminals reflow or clear on resize: draw it all again
+}
+
+void TerminalHost::Present() {
+    if (tty::HungUp()) return;
+    if (tooSmall_) {
+        if (!tooSmallShown_) ShowTooSmall();
+        return;
+    }
+    const std::uint64_t generation = machine_.DisplayGeneration();
+    const std::uint64_t dacGeneration = machine_.Dac().Generation();
+    if (!needFullRepaint_ && generation == shownGeneration_ && dacGeneration == shownDacGeneration_) return;
+    shownGeneration_ = generation;
+    shownDacGeneration_ = dacGeneration;
+
+    frame_.clear();
+    if (synchronizedOutput_) frame_ += "\x1b[?2026h";
+    const std::size_t start = frame_.size();
+    if (needFullRepaint_) {
+        // Cells beyond the 80x25 screen stay blank in the terminal's own colours.
+        frame_ += "\x1b[0m\x1b[H\x1b[2J";
+        encoder_.Invalidate();
+        needFullRepaint_ = false;
+    }
+    const CursorState cursor{machine_.CursorVisible(), machine_.CursorColumn(), machine_.CursorRow()};
+    encoder_.EncodeFrame(machine_.Cells(), machine_.Dac(), cursor, frame_);
+    if (frame_.size() == start) return;
+    if (synchronizedOutput_) frame_ += "\x1b[?2026l";
+    Write(frame_);
+}
+
+void TerminalHost::ShowTooSmall() {
+    const std::string size = std::to_string(columns_) + "\u00D7" + std::to_string(rows_);
+    const std::string message = "needs 80\u00D725, this terminal is " + size;
+    std::vector<std::string> lines;
+    if (TextColumns(message) <= columns_) lines = {message};
+    else lines = {"needs 80\u00D725,", "this terminal is " + size};
+    std::string out = "\x1b[?2026l\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
+    const int top = std::max(1, (rows_ - static_cast<int>(lines.size())) / 2 + 1);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int column = std::max(1, (columns_ - TextColumns(lines[i])) / 2 + 1);
+        AppendCursorTo(out, top + static_cast<int>(i), column);
+        out += lines[i];
+    }
+    Write(out);
+    tooSmallShown_ = true;
+    encoder_.Invalidate();
+    needFullRepaint_ = true;
+}
+
+void TerminalHost::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(outFd_, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (errno == EIO) tty::NoteHangUp();
+            return;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+void TerminalHost::HangUp() {
+    // The terminal is gone: nothing can be shown or typed any more. End as a
+    // hang-up does, after the shutdown hooks (closing the audio device).
+    tty::NoteHangUp();
+    for (auto& hook : shutdownHooks_) hook();
+    tty::RestoreTerminal();
+    tty::Disarm();
+    ::signal(SIGHUP, SIG_DFL);
+    ::raise(SIGHUP);
+    ::_exit(128 + SIGHUP);
+}
+
+void TerminalHost::Terminate(int status) {
+    Present();
+    for (auto& hook : shutdownHooks_) {
+        try {
+            hook();
+        } catch (...) {
+            // The terminal is given back whatever a hook does.
+        }
+    }
+    std::string out = "\x1b[?2026l\x1b[0m";
+    const int column = std::clamp(machine_.CursorColumn(), 0, pc::kColumns - 1);
+    const int row = std::clamp(machine_.CursorRow(), 0, pc::kRows - 1);
+    if (options_.alternateScreen || tooSmall_) {
+        // The game's last screen stays on the normal screen, printed there
+        // line by line (so what was above it scrolls away as text would), with
+        // the cursor where the game left it: the shell's prompt starts there.
+        if (options_.alternateScreen) out += "\x1b[?1049l";
+        out += "\r";
+        CellEncoder::EncodeAsLines(machine_.Cells(), machine_.Dac(), encoder_.Depth(), out);
+        out += "\r";
+        if (row < pc::kRows - 1) {
+            out += "\x1b[";
+            AppendNumber(out, static_cast<unsigned>(pc::kRows - 1 - row));
+            out += 'A';
+        }
+        if (column > 0) {
+            out += "\x1b[";
+            AppendNumber(out, static_cast<unsigned>(column));
+            out += 'C';
+        }
+    } else {
+        AppendCursorTo(out, row + 1, column + 1);
+    }
+    out += "\x1b[0m\x1b[?7h\x1b[?25h";
+    RestoreAndExit(status, out);
+}
+
+void TerminalHost::RestoreAndExit(int status, const std::string& lastBytes) {
+    // Nothing may come between the last bytes and the end: no handler's own
+    // restore, no stop.
+    sigset_t all;
+    sigfillset(&all);
+    ::sigprocmask(SIG_BLOCK, &all, nullptr);
+    if (!tty::HungUp()) Write(lastBytes);
+    ::tcsetattr(inFd_, TCSAFLUSH, &saved_);
+    std::fflush(nullptr);
+    // Deliberate: no static destructors, which could race the audio thread.
+    ::_exit(status);
+}
+
+}  // namespace host

@@ -1,0 +1,113 @@
+// The default way to play: the emulated PC on the terminal the game was
+// started from. Its 80x25 screen is drawn at the terminal's top-left through
+// the VGA palette in 24-bit colour (or the 256-colour palette), keys become PC
+// keyboard events, real time drives the machine's clock, and the terminal is
+// given back exactly as it was found however the program ends.
+//
+// A terminal smaller than 80x25 shows "needs 80×25, this terminal is W×H" in
+// place of the screen until it is made large enough. Meanwhile time goes on
+// (waits return after their time, so music and fades keep their pace) but the
+// game is held at its next key read or key poll, and keys other than Ctrl-C
+// and Ctrl-Z are not taken: nobody can see what they would do.
+#pragma once
+
+#include <termios.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "host/terminal/cell_encoder.h"
+#include "host/terminal/key_decoder.h"
+#include "pc/machine.h"
+
+namespace host {
+
+struct TerminalOptions {
+    bool alternateScreen = true;
+    enum class Colour { Auto, TrueColour, Cube256 } colour = Colour::Auto;
+    int escTimeoutMs = 30;
+};
+
+class TerminalHost : public pc::HostInterface {
+public:
+    // Opens the terminal: stdin/stdout when both are one, else /dev/tty. On
+    // failure returns nullptr and a message for the user in `error`.
+    static std::unique_ptr<TerminalHost> Open(pc::Machine& machine, const TerminalOptions& options, std::string& error);
+    // The same on given descriptors (inFd must be a terminal; outFd may be the same).
+    static std::unique_ptr<TerminalHost> OpenOnFds(pc::Machine& machine, int inFd, int outFd, const TerminalOptions& options,
+                                                   std::string& error);
+    ~TerminalHost() override;
+    TerminalHost(const TerminalHost&) = delete;
+    TerminalHost& operator=(const TerminalHost&) = delete;
+
+    // pc::HostInterface
+    void Sleep(std::uint32_t microseconds) override;
+    void WaitForKey() override;
+    void Poll() override;
+    void Beep() override;
+    [[noreturn]] void Terminate(int status) override;
+
+    // True: another thread (the audio callback) drives machine.AdvanceTo, and
+    // the waits here only wait.
+    void SetExternalClock(bool external);
+    // Run by Terminate before the terminal is given back (closing the audio device).
+    void AddShutdownHook(std::function<void()> hook);
+
+    ColourDepth Depth() const { return encoder_.Depth(); }
+    bool TooSmall() const { return tooSmall_; }
+    bool SynchronizedOutput() const { return synchronizedOutput_; }
+
+private:
+    enum class Until { Deadline, Key, Poll };
+    using Clock = std::chrono::steady_clock;
+
+    TerminalHost(pc::Machine& machine, int inFd, int outFd, bool ownsFd, const TerminalOptions& options);
+    bool Start(std::string& error);
+    void Run(Until until, Clock::time_point deadline);
+    void ReadInput(bool& hangUp);
+    void Deliver(const std::vector<KeyDecoder::Event>& events);
+    void HandleSignals();
+    void CheckSize();
+    void Present();
+    void ShowTooSmall();
+    void EnterTerminal();
+    [[noreturn]] void HangUp();
+    void SyncClock();
+    Clock::time_point NextInterruptTime() const;
+    std::uint64_t NowMs() const;
+    void Write(std::string_view bytes);
+    [[noreturn]] void RestoreAndExit(int status, const std::string& lastBytes);
+
+    pc::Machine& machine_;
+    int inFd_;
+    int outFd_;
+    bool ownsFd_;
+    TerminalOptions options_;
+    CellEncoder encoder_;
+    KeyDecoder decoder_;
+    termios saved_{};
+    std::string restoreSequence_;
+    std::vector<std::function<void()>> shutdownHooks_;
+    std::vector<KeyDecoder::Event> events_;
+    std::string frame_;
+
+    Clock::time_point start_;
+    std::uint64_t startPit_ = 0;
+    std::atomic<bool> externalClock_{false};
+
+    int columns_ = 0;  // 0: not known (then assumed large enough)
+    int rows_ = 0;
+    bool tooSmall_ = false;
+    bool tooSmallShown_ = false;
+    bool needFullRepaint_ = true;
+    bool synchronizedOutput_ = false;
+    bool active_ = false;
+    std::uint64_t shownGeneration_ = ~0ull;
+    std::uint64_t shownDacGeneration_ = ~0ull;
+};
+
+}  // namespace host

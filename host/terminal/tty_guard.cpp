@@ -1,0 +1,219 @@
+#include "host/terminal/tty_guard.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+
+namespace host::tty {
+
+namespace {
+
+// Signals that end the process: the terminal is restored, then the signal's
+// own default action is taken.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kOtherSignals[] = {SIGWINCH, SIGCONT, SIGTSTP};
+constexpr std::size_t kMaxRestoreBytes = 256;
+
+// Everything here is reached from signal handlers: plain data and lock-free atomics.
+struct Guard {
+    std::atomic<bool> armed{false};
+    std::atomic<bool> restored{false};
+    std::atomic<bool> hungUp{false};
+    std::atomic<bool> resized{false};
+    std::atomic<bool> resumed{false};
+    int ttyFd = -1;
+    int outFd = -1;
+    termios saved{};
+    char restore[kMaxRestoreBytes] = {};
+    std::size_t restoreBytes = 0;
+    int wakeRead = -1;
+    int wakeWrite = -1;
+    struct sigaction previous[sizeof kEndingSignals / sizeof kEndingSignals[0] + sizeof kOtherSignals / sizeof kOtherSignals[0]];
+    std::terminate_handler previousTerminate = nullptr;
+    bool atexitRegistered = false;
+};
+
+Guard guard;
+
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+void WriteAll(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return;  // the terminal is gone or refuses: nothing more to do
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+}
+
+void Wake() {
+    if (guard.wakeWrite < 0) return;
+    const char c = 1;
+    [[maybe_unused]] const ssize_t n = ::write(guard.wakeWrite, &c, 1);  // full pipe: already awake
+}
+
+void EndingSignal(int signal) {
+    const int savedErrno = errno;
+    if (signal == SIGHUP) guard.hungUp.store(true);
+    RestoreTerminal();
+    // SA_RESETHAND has put the default action back: take it.
+    ::raise(signal);
+    errno = savedErrno;
+}
+
+void StopSignal(int) {
+    const int savedErrno = errno;
+    Suspend();
+    errno = savedErrno;
+}
+
+void OtherSignal(int signal) {
+    const int savedErrno = errno;
+    if (signal == SIGWINCH) guard.resized.store(true);
+    if (signal == SIGCONT) guard.resumed.store(true);
+    Wake();
+    errno = savedErrno;
+}
+
+void Install(int signal, void (*handler)(int), int flags, struct sigaction* previous) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = flags;
+    ::sigaction(signal, &action, previous);
+}
+
+void InstallStopHandler() { Install(SIGTSTP, &StopSignal, SA_RESTART, nullptr); }
+
+void TerminateHandler() {
+    RestoreTerminal();
+    if (guard.previousTerminate) guard.previousTerminate();
+    std::abort();
+}
+
+void AtExit() { RestoreTerminal(); }
+
+}  // namespace
+
+termios RawMode(const termios& saved) {
+    termios raw = saved;
+    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ISIG | IEXTEN);
+    raw.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR | ISTRIP);
+    raw.c_cc[VMIN] = 0;
+    raw.c_cc[VTIME] = 0;
+    return raw;
+}
+
+std::string EnterSequence(bool alternateScreen) {
+    std::string s;
+    if (alternateScreen) s += "\x1b[?1049h";
+    s += "\x1b[?25l\x1b[?7l\x1b[0m\x1b[H\x1b[2J";
+    return s;
+}
+
+std::string RestoreSequence(bool alternateScreen) {
+    std::string s = "\x1b[?2026l\x1b[0m\x1b[?7h\x1b[?25h";
+    if (alternateScreen) s += "\x1b[?1049l";
+    return s;
+}
+
+bool Arm(int ttyFd, int outFd, const termios& saved, std::string_view restore, std::string& error) {
+    if (guard.armed.load()) {
+        error = "the terminal is already in use by this program";
+        return false;
+    }
+    if (restore.size() > kMaxRestoreBytes) {
+        error = "internal: restore sequence too long";
+        return false;
+    }
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        error = std::string("cannot create a pipe: ") + std::strerror(errno);
+        return false;
+    }
+    guard.wakeRead = pipeFds[0];
+    guard.wakeWrite = pipeFds[1];
+    guard.ttyFd = ttyFd;
+    guard.outFd = outFd;
+    guard.saved = saved;
+    std::memcpy(guard.restore, restore.data(), restore.size());
+    guard.restoreBytes = restore.size();
+    guard.restored.store(false);
+    guard.hungUp.store(false);
+    guard.resized.store(false);
+    guard.resumed.store(false);
+
+    std::size_t slot = 0;
+    for (const int s : kEndingSignals) Install(s, &EndingSignal, SA_RESETHAND, &guard.previous[slot++]);
+    Install(SIGWINCH, &OtherSignal, SA_RESTART, &guard.previous[slot++]);
+    Install(SIGCONT, &OtherSignal, SA_RESTART, &guard.previous[slot++]);
+    Install(SIGTSTP, &StopSignal, SA_RESTART, &guard.previous[slot++]);
+    guard.previousTerminate = std::set_terminate(&TerminateHandler);
+    if (!guard.atexitRegistered) {
+        std::atexit(&AtExit);
+        guard.atexitRegistered = true;
+    }
+    guard.armed.store(true);
+    return true;
+}
+
+void Disarm() {
+    if (!guard.armed.exchange(false)) return;
+    std::size_t slot = 0;
+    for (const int s : kEndingSignals) ::sigaction(s, &guard.previous[slot++], nullptr);
+    for (const int s : kOtherSignals) ::sigaction(s, &guard.previous[slot++], nullptr);
+    std::set_terminate(guard.previousTerminate);
+    ::close(guard.wakeRead);
+    ::close(guard.wakeWrite);
+    guard.wakeRead = guard.wakeWrite = -1;
+}
+
+bool Armed() { return guard.armed.load(); }
+
+void RestoreTerminal() {
+    if (!guard.armed.load() || guard.restored.exchange(true)) return;
+    // A terminal that hung up may block or fail on writes: skip them.
+    if (!guard.hungUp.load()) WriteAll(guard.outFd, guard.restore, guard.restoreBytes);
+    ::tcsetattr(guard.ttyFd, TCSAFLUSH, &guard.saved);
+}
+
+void Reentered() { guard.restored.store(false); }
+
+void Suspend() {
+    if (!guard.armed.load()) return;
+    RestoreTerminal();
+    // Stop with the default action, then come back here when continued. (In
+    // an orphaned process group the stop is refused and we simply go on.)
+    Install(SIGTSTP, SIG_DFL, 0, nullptr);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTSTP);
+    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    ::raise(SIGTSTP);
+    InstallStopHandler();
+    guard.resumed.store(true);
+    Wake();
+}
+
+bool TakeResized() { return guard.resized.exchange(false); }
+bool TakeResumed() { return guard.resumed.exchange(false); }
+bool HungUp() { return guard.hungUp.load(); }
+void NoteHangUp() { guard.hungUp.store(true); }
+int WakeFd() { return guard.wakeRead; }
+
+void DrainWake() {
+    char buffer[64];
+    while (guard.wakeRead >= 0 && ::read(guard.wakeRead, buffer, sizeof buffer) > 0) {
+    }
+}
+
+}  // namespace host::tty
