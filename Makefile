@@ -2,7 +2,7 @@
 .PHONY: all deps build run test test-asan test-tsan bench clean
 
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-            libadplug-dev libsdl2-dev libvterm-dev tmux ansilove
+            libadplug-dev libsdl2-dev libasound2-dev libvterm-dev tmux ansilove
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 all: build

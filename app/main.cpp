@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "host/audio/audio_output.h"
 #include "host/terminal/terminal_host.h"
 #include "pc/machine.h"
 #include "shell/shell.h"
@@ -26,6 +27,7 @@ void PrintHelp() {
 
 int main(int argc, char** argv) {
     host::TerminalOptions options;
+    host::AudioOptions audioOptions;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -34,7 +36,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--no-alt-screen") {
             options.alternateScreen = false;
         } else if (arg == "--mute") {
-            // Sound arrives with the music; until then the game is always silent.
+            audioOptions.mute = true;
         } else if (arg == "--colours=truecolour" || arg == "--colors=truecolor") {
             options.colour = host::TerminalOptions::Colour::TrueColour;
         } else if (arg == "--colours=256" || arg == "--colors=256") {
@@ -55,6 +57,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     machine.AttachHost(terminal.get());
+    // Sound, when there is a device: the card goes on the bus and the audio
+    // callback becomes the machine's clock. Without one the game runs silent.
+    std::string audioError;
+    std::unique_ptr<host::AudioOutput> audio = host::AudioOutput::Open(machine, audioOptions, audioError);
+    if (audio) {
+        terminal->SetExternalClock(true);
+        terminal->AddShutdownHook([&audio] { audio.reset(); });
+    }
     shell::Shell shell(machine);
     shell.RunProgram();  // ends the process through the machine's EndProgram
 }
