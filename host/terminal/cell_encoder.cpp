@@ -29,10 +29,9 @@ struct GlyphTable {
     void Append(std::string& out, std::uint8_t byte) const { out.append(utf8[byte].data(), length[byte]); }
 };
 
-const GlyphTable& Glyphs() {
-    static const GlyphTable table;
-    return table;
-}
+// Built at start-up (the code page table it reads is constant data).
+const GlyphTable kGlyphTable;
+inline const GlyphTable& Glyphs() { return kGlyphTable; }
 
 int Digits(unsigned v) { return v >= 100 ? 3 : v >= 10 ? 2 : 1; }
 
@@ -84,12 +83,12 @@ std::uint32_t Pack(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
 
 void AppendNumber(std::string& out, unsigned value) {
     char digits[10];
-    int n = 0;
+    int n = 10;
     do {
-        digits[n++] = static_cast<char>('0' + value % 10);
+        digits[--n] = static_cast<char>('0' + value % 10);
         value /= 10;
     } while (value != 0);
-    while (n > 0) out.push_back(digits[--n]);
+    out.append(digits + n, static_cast<std::size_t>(10 - n));
 }
 
 void AppendSgr(std::string& out, ColourDepth depth, std::uint32_t fg, bool setFg, std::uint32_t bg, bool setBg) {

@@ -133,6 +133,17 @@ TEST_F(HostTest, TimePassesAndTheTimerInterruptFires) {
     EXPECT_GE(machine.BiosTickCount() - ticksBefore, 2u);  // the BIOS clock's interrupt, 18.2 a second
 }
 
+TEST_F(HostTest, WithAnExternalClockTheWaitsOnlyWait) {
+    host->SetExternalClock(true);
+    const std::uint64_t pitBefore = machine.NowPit();
+    host->Sleep(30000);
+    EXPECT_EQ(machine.NowPit(), pitBefore) << "the audio thread's clock, not ours";
+    host->SetExternalClock(false);
+    host->Sleep(30000);
+    EXPECT_GE(machine.NowPit() - pitBefore, pc::Machine::MicrosecondsToPit(29000));
+    EXPECT_LT(machine.NowPit() - pitBefore, pc::Machine::MicrosecondsToPit(500000)) << "no jump for the time it was away";
+}
+
 TEST_F(HostTest, WhatTheGameDrewIsShownBeforeItWaits) {
     machine.Cells()[0] = 0xDB;
     machine.Cells()[1] = 0x1E;
