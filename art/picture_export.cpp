@@ -74,6 +74,9 @@ std::string ExportAns(const std::uint8_t* cells, const PictureInfo& info) {
         while (length > 0 && (line[2 * (length - 1)] == ' ' || line[2 * (length - 1)] == 0xFF) &&
                ((line[2 * (length - 1) + 1] >> 4) & 7) == 0)
             --length;
+        // A viewer shows as many rows as the file reaches: the last row
+        // writes at least one cell so that a blank one still counts.
+        if (row == 24 && length == 0) length = 1;
         for (int column = 0; column < length; ++column) {
             const std::uint8_t glyph = line[2 * column];
             const int attribute = line[2 * column + 1] & 0x7F;

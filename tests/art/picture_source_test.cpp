@@ -201,3 +201,19 @@ TEST(PictureExport, AnsReadsBackToTheSameCells) {
     EXPECT_EQ((unsigned char)sauce[98] | (unsigned char)sauce[99] << 8, 25);
     EXPECT_EQ(row, 24) << "no line break after the last row";
 }
+
+TEST(PictureExport, AnsOfABlankScreenStillReachesRow25) {
+    // Viewers size an ANS by the rows it writes to, not by its SAUCE record.
+    std::uint8_t cells[4000];
+    for (int i = 0; i < 4000; i += 2) {
+        cells[i] = ' ';
+        cells[i + 1] = 0x07;
+    }
+    const std::string ans = art::ExportAns(cells, art::PictureInfo{});
+    const std::string body = ans.substr(0, ans.find('\x1A'));
+    int lineBreaks = 0;
+    for (const char ch : body) lineBreaks += ch == '\n';
+    EXPECT_EQ(lineBreaks, 24);
+    const std::size_t lastBreak = body.rfind('\n');
+    EXPECT_NE(body.find(' ', lastBreak), std::string::npos) << "a cell written on the last row";
+}

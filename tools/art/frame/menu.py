@@ -13,10 +13,27 @@ STARS = [(2, 1, "."), (17, 1, "+"), (40, 2, "."), (52, 1, "."), (60, 3, "+"), (4
          (55, 9, "."), (5, 11, "+"), (12, 14, "."), (1, 8, "."), (61, 13, ".")]
 
 
+# A full moon lit from the upper left: white on its lit rim, light grey,
+# dark grey craters and limb; white and dark grey never share a cell.
+MOON = ["....WWWW....",
+        "..WWWWGGGG..",
+        ".WWWGGGGGGG.",
+        ".WWGGDDGGGG.",
+        "WWGGGDDGGGGD",
+        "WWGGGGGGGGGD",
+        "WGGGGGGGDDGD",
+        "WGGGGGGGDDGD",
+        ".GGDGGGGGGD.",
+        ".GGGGGGGGDD.",
+        "..GGGGGGDD..",
+        "....DDDD...."]
+
+
 def Draw():
     c = Canvas(0)
     common.Sky(c, (13, 1, 1, 0, 0))
     common.Stars(c, STARS)
+    common.Sprite(c, 46, 2, MOON, {"W": 15, "G": 7, "D": 8})
     common.Logo(c, "TEXT", 2, x=3)
     common.Logo(c, "RALLY", 16, x=20)
     # The court, rows 17-24.
