@@ -135,8 +135,7 @@ std::optional<SourceFile> ParseSource(const std::string& text, const std::string
     source.width = source.isPicture ? 80 : static_cast<int>(glyphs[0].size());
     if (source.width == 0) return fail("a drawing needs at least one column");
     if (source.isPicture && source.height != 25)
-        return fail("a picture is 80 x 25 cells, this one is " + std::to_string(source.width) + " x " +
-                    std::to_string(source.height));
+        return fail("a picture is 80 x 25 cells, its [glyphs] has " + std::to_string(source.height) + " rows");
     const char* layerNames[3] = {"[glyphs]", "[fg]", "[bg]"};
     for (int l = 0; l < 3; ++l) {
         if (static_cast<int>(rows[l].size()) != source.height)
