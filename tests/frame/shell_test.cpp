@@ -24,7 +24,17 @@ struct ProgramRig {
         } catch (const host::ScriptExhausted&) {
         }
     }
-    std::string Label(int row) const { return host.RowText(row).substr(70, 9); }
+    // Cells 71-79 of a row as code-page-437 bytes.
+    std::string Label(int row) const {
+        std::string label;
+        for (int column = 71; column <= 79; ++column) label += static_cast<char>(host.CharAt(column, row));
+        return label;
+    }
+    std::string PromptText() const {
+        std::string text;
+        for (int column = 30; column < 55; ++column) text += static_cast<char>(host.CharAt(column, 25));
+        return text;
+    }
     int HighlightedRow() const {
         for (const int row : {3, 8, 14, 20, 23})
             if (host.AttributeAt(71, row) == 0x7F) return row;
@@ -50,9 +60,9 @@ const pc::KeyEvent kEnter{13, 28}, kDown{0, 80}, kUp{0, 72};
 TEST(Program, TitleThenMenuThenQuit) {
     ProgramRig rig;
     int titleWaits = 0;
-    rig.host.onScriptedKey = [&](host::HeadlessHost& h, const host::ScriptedKey&) {
+    rig.host.onScriptedKey = [&](host::HeadlessHost&, const host::ScriptedKey&) {
         if (++titleWaits == 1) {
-            EXPECT_EQ(h.RowText(25).substr(29, 25), "Press any key to continue");
+            EXPECT_EQ(rig.PromptText(), "Press any key to continue");
             EXPECT_TRUE(rig.ShowsPicture(shell::kTitlePicture));
             EXPECT_EQ(rig.PaletteLevel(), 63);
         }
@@ -110,9 +120,9 @@ TEST(Program, CreditsComeBackWithTheCursorOnCredits) {
     for (int i = 0; i < 3; ++i) rig.host.Type(kDown);
     rig.host.Type(kEnter);
     bool sawCredits = false;
-    rig.host.onScriptedKey = [&](host::HeadlessHost& h, const host::ScriptedKey& k) {
+    rig.host.onScriptedKey = [&](host::HeadlessHost&, const host::ScriptedKey& k) {
         if (k.key.charCode == 'x') {
-            sawCredits = rig.ShowsPicture(shell::kCreditsPicture) && h.RowText(25).substr(29, 25) == "Press any key to continue";
+            sawCredits = rig.ShowsPicture(shell::kCreditsPicture) && rig.PromptText() == "Press any key to continue";
             EXPECT_EQ(rig.PaletteLevel(), 63);
         }
     };
