@@ -250,10 +250,10 @@ private:
     void Track(const std::vector<Token>& t) {
         const int line = t[0].line;
         if (pattern_ == nullptr) Fail(line, "a track outside a pattern");
-        const std::string spec = t[0].text.substr(2);
-        const std::size_t dash = spec.find('-');
-        const int first = ParseNumber(spec.substr(0, dash), line, 0, 8, "channel");
-        const int last = dash == std::string::npos ? first : ParseNumber(spec.substr(dash + 1), line, first, 8, "channel");
+        const std::string channels = t[0].text.substr(2);
+        const std::size_t dash = channels.find('-');
+        const int first = ParseNumber(channels.substr(0, dash), line, 0, 8, "channel");
+        const int last = dash == std::string::npos ? first : ParseNumber(channels.substr(dash + 1), line, first, 8, "channel");
         if (t.size() < 2 || t[1].text.back() != ':') Fail(line, "a track starts with 'chN name:'");
         const int instrument = InstrumentNumber(t[1].text.substr(0, t[1].text.size() - 1), line);
         std::vector<Atom> atoms;

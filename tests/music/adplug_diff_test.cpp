@@ -28,7 +28,7 @@ TEST(AgainstAdplug, TheBuiltInTuneOverTwoFullLoops) {
 
 struct CraftedCase {
     const char* name;
-    ModuleSpec spec;
+    ModuleLayout layout;
     int ticks;
 };
 
@@ -38,12 +38,12 @@ std::vector<CraftedCase> CraftedCases() {
     std::vector<CraftedCase> cases;
     auto add = [&](const char* name, int speed, std::vector<std::uint8_t> orders, std::map<int, std::vector<Line>> patterns,
                    int ticks) {
-        ModuleSpec spec;
-        spec.speed = speed;
-        spec.instruments = {{1, one}, {2, two}};
-        spec.orders = std::move(orders);
-        spec.patterns = std::move(patterns);
-        cases.push_back(CraftedCase{name, spec, ticks});
+        ModuleLayout layout;
+        layout.speed = speed;
+        layout.instruments = {{1, one}, {2, two}};
+        layout.orders = std::move(orders);
+        layout.patterns = std::move(patterns);
+        cases.push_back(CraftedCase{name, layout, ticks});
     };
     add("notes, instruments, key offs and retriggers", 3, {0},
         {{0,
@@ -103,17 +103,17 @@ std::vector<CraftedCase> CraftedCases() {
 TEST(AgainstAdplug, CraftedModulesPerEffect) {
     for (const CraftedCase& crafted : CraftedCases()) {
         SCOPED_TRACE(crafted.name);
-        ExpectSameAsAdplug(BuildModule(crafted.spec), crafted.ticks);
+        ExpectSameAsAdplug(BuildModule(crafted.layout), crafted.ticks);
     }
 }
 
 // Random modules from the features both players treat alike: every note
 // with its instrument, key offs, portamento, tone slides with a speed of
 // their own, speed changes, and order lists with plain jumps.
-ModuleSpec RandomModule(std::mt19937& random) {
+ModuleLayout RandomModule(std::mt19937& random) {
     auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    ModuleSpec spec;
-    spec.speed = pick(1, 6);
+    ModuleLayout layout;
+    layout.speed = pick(1, 6);
     const int instruments = pick(1, 4);
     for (int i = 1; i <= instruments; ++i) {
         InstrumentBytes bytes{};
@@ -121,7 +121,7 @@ ModuleSpec RandomModule(std::mt19937& random) {
         bytes[8] &= 0x0F;
         bytes[9] &= 0x03;
         bytes[10] &= 0x03;
-        spec.instruments[i] = bytes;
+        layout.instruments[i] = bytes;
     }
     const int patterns = pick(1, 3);
     for (int p = 0; p < patterns; ++p) {
@@ -161,14 +161,14 @@ ModuleSpec RandomModule(std::mt19937& random) {
             lines.push_back(entryLine);
         }
         if (lines.back().line != 63) lines.push_back(Line{63, {Entry{8}}});
-        spec.patterns[p] = lines;
+        layout.patterns[p] = lines;
     }
-    spec.orders.clear();
+    layout.orders.clear();
     const int orders = pick(1, 5);
-    spec.orders.push_back(0);  // the pattern that starts every channel
-    for (int o = 1; o < orders; ++o) spec.orders.push_back(static_cast<std::uint8_t>(pick(0, patterns - 1)));
-    if (orders > 1 && pick(0, 1)) spec.orders.push_back(static_cast<std::uint8_t>(0x80 | pick(0, orders - 1)));
-    return spec;
+    layout.orders.push_back(0);  // the pattern that starts every channel
+    for (int o = 1; o < orders; ++o) layout.orders.push_back(static_cast<std::uint8_t>(pick(0, patterns - 1)));
+    if (orders > 1 && pick(0, 1)) layout.orders.push_back(static_cast<std::uint8_t>(0x80 | pick(0, orders - 1)));
+    return layout;
 }
 
 TEST(AgainstAdplug, RandomModulesOfSharedFeatures) {

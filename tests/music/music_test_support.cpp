@@ -36,22 +36,22 @@ std::vector<std::uint8_t> PatternBytes(const std::vector<Line>& lines) {
     return out;
 }
 
-std::vector<std::uint8_t> BuildModule(const ModuleSpec& spec) {
+std::vector<std::uint8_t> BuildModule(const ModuleLayout& layout) {
     const char* signature = "RAD by REALiTY!!";
     std::vector<std::uint8_t> out(signature, signature + 16);
     out.push_back(0x10);
-    out.push_back(static_cast<std::uint8_t>(spec.speed | (spec.slowTiming ? 0x40 : 0) | (spec.description ? 0x80 : 0)));
-    if (spec.description) {
-        out.insert(out.end(), spec.description, spec.description + std::strlen(spec.description));
+    out.push_back(static_cast<std::uint8_t>(layout.speed | (layout.slowTiming ? 0x40 : 0) | (layout.description ? 0x80 : 0)));
+    if (layout.description) {
+        out.insert(out.end(), layout.description, layout.description + std::strlen(layout.description));
         out.push_back(0);
     }
-    for (const auto& [number, bytes] : spec.instruments) {
+    for (const auto& [number, bytes] : layout.instruments) {
         out.push_back(static_cast<std::uint8_t>(number));
         out.insert(out.end(), bytes.begin(), bytes.end());
     }
     out.push_back(0);
-    out.push_back(static_cast<std::uint8_t>(spec.orders.size()));
-    out.insert(out.end(), spec.orders.begin(), spec.orders.end());
+    out.push_back(static_cast<std::uint8_t>(layout.orders.size()));
+    out.insert(out.end(), layout.orders.begin(), layout.orders.end());
     const std::size_t table = out.size();
     out.resize(out.size() + 64, 0);
     auto place = [&](int number, const std::vector<std::uint8_t>& bytes) {
@@ -59,8 +59,8 @@ std::vector<std::uint8_t> BuildModule(const ModuleSpec& spec) {
         out[table + 2 * number + 1] = static_cast<std::uint8_t>(out.size() >> 8);
         out.insert(out.end(), bytes.begin(), bytes.end());
     };
-    for (const auto& [number, lines] : spec.patterns) place(number, PatternBytes(lines));
-    for (const auto& [number, bytes] : spec.rawPatterns) place(number, bytes);
+    for (const auto& [number, lines] : layout.patterns) place(number, PatternBytes(lines));
+    for (const auto& [number, bytes] : layout.rawPatterns) place(number, bytes);
     return out;
 }
 

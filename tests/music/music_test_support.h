@@ -97,7 +97,7 @@ using InstrumentBytes = std::array<std::uint8_t, 11>;
 // An FM instrument whose carrier level is `carrierLevel`, sustaining.
 InstrumentBytes TestInstrument(std::uint8_t carrierLevel = 5);
 
-struct ModuleSpec {
+struct ModuleLayout {
     int speed = 6;
     bool slowTiming = false;
     const char* description = nullptr;
@@ -111,7 +111,7 @@ struct ModuleSpec {
 // The pattern's bytes: the last line carries the last-line bit.
 std::vector<std::uint8_t> PatternBytes(const std::vector<Line>& lines);
 // A whole module, with the full 16-byte signature that other players ask for.
-std::vector<std::uint8_t> BuildModule(const ModuleSpec& spec);
+std::vector<std::uint8_t> BuildModule(const ModuleLayout& layout);
 
 // Linear pitch of a channel as the slides count it (344 steps a block).
 int LinearPitch(std::uint8_t a0, std::uint8_t b0);

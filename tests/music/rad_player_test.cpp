@@ -10,14 +10,14 @@
 namespace musictest {
 namespace {
 
-ModuleSpec OneInstrument(int speed, std::map<int, std::vector<Line>> patterns, std::vector<std::uint8_t> orders = {0},
+ModuleLayout OneInstrument(int speed, std::map<int, std::vector<Line>> patterns, std::vector<std::uint8_t> orders = {0},
                          InstrumentBytes instrument = TestInstrument(5)) {
-    ModuleSpec spec;
-    spec.speed = speed;
-    spec.instruments = {{1, instrument}};
-    spec.orders = std::move(orders);
-    spec.patterns = std::move(patterns);
-    return spec;
+    ModuleLayout layout;
+    layout.speed = speed;
+    layout.instruments = {{1, instrument}};
+    layout.orders = std::move(orders);
+    layout.patterns = std::move(patterns);
+    return layout;
 }
 
 int CarrierLevel(const TickTrace& tick, int channel = 0) {

@@ -16,11 +16,11 @@ std::vector<std::uint8_t> Tune() {
 }
 
 std::vector<std::uint8_t> SimpleModule(bool slowTiming) {
-    ModuleSpec spec;
-    spec.slowTiming = slowTiming;
-    spec.instruments = {{1, TestInstrument()}};
-    spec.patterns = {{0, {{0, {{0, 4, 1, 1}}}, {63, {{8}}}}}};
-    return BuildModule(spec);
+    ModuleLayout layout;
+    layout.slowTiming = slowTiming;
+    layout.instruments = {{1, TestInstrument()}};
+    layout.patterns = {{0, {{0, {{0, 4, 1, 1}}}, {63, {{8}}}}}};
+    return BuildModule(layout);
 }
 
 constexpr std::uint32_t kMusicCount = 23861;  // 1193080 div 50
