@@ -324,6 +324,6 @@ def Revolved(cx, top, bottom, width, ramp, light=LIGHT, ambient=0.06, gain=0.78,
     return f
 
 
-def Lit(lam, ambient=0.06, gain=0.78, spec=0.3, power=14):
+def Lit(lam, ambient=0.06, gain=0.78, specular=0.3, power=14):
     """Ramp position for a Lambert term: diffuse plus a small highlight."""
-    return ambient + gain * lam + spec * (lam ** power)
+    return ambient + gain * lam + specular * (lam ** power)
