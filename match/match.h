@@ -88,6 +88,8 @@ public:
     void DrawBall();
     void DrawField();
     void RedrawField();
+    // What both field drawings share: paddles, score line, walls, then the fade-in.
+    void DrawPaddlesScoreAndWalls();
     void ShowResultBackdrop();
     void AnnounceNextRound(RallyOutcome winner);
 

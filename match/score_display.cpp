@@ -26,18 +26,18 @@ void Match::DrawBall() { PutAt(rally.ballX, rally.ballY, kBallGlyph); }
 void Match::DrawField() {
     console_.SetBackground(screen::kBlack);
     console_.ClearScreen();
-    DrawPaddle(kRightPaddleColumn, rally.rightTop, config.paddle2Colour);
-    DrawPaddle(kLeftPaddleColumn, rally.leftTop, config.paddle1Colour);
-    DrawScoreLine();
-    DrawWalls();
     // No ball here: the rally's first step draws it.
-    fader_.FadeIn();
+    DrawPaddlesScoreAndWalls();
 }
 
 void Match::RedrawField() {
     // Deliberate: the ball takes the colours the previous screen left, not the
     // ball colour; the players see it at its start during the fade-in.
     DrawBall();
+    DrawPaddlesScoreAndWalls();
+}
+
+void Match::DrawPaddlesScoreAndWalls() {
     DrawPaddle(kRightPaddleColumn, rally.rightTop, config.paddle2Colour);
     DrawPaddle(kLeftPaddleColumn, rally.leftTop, config.paddle1Colour);
     DrawScoreLine();
