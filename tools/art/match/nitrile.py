@@ -11,14 +11,27 @@ from pixels import Canvas, Mix, Ramp
 
 COAT = Ramp(8, 7, 7, 7, 15)
 GLOVE = Ramp(1, 1, 9, 9, 11)
-SKIN = Ramp(4, 6, 6, 12, 12)
+SKIN = Ramp(4, 6, 6, 6, 12, 12)
 METAL = Ramp(0, 8, 8, 7, 15)
 BREW = Ramp(2, 2, 10, 10, 15)
 
 
+def Seam(y):
+    """The column where the steel plate starts on his face."""
+    return 41 if y < 20 else 41 + (y - 20) // 3
+
+
+def Plate(x, y):
+    """Brushed steel: light along the seam, darker towards the far rim."""
+    dx, dy = (x - 40) / 9.0, (y - 18) / 11.0
+    if dx * dx + dy * dy > 0.72 or y > 26:
+        return 8
+    return 15 if x == Seam(y) + 1 and y < 16 else 7
+
+
 def Draw():
     c = Canvas(0)
-    scene.Bands(c, Ramp(0, "3/0:1", "3/0:1", "3/0:2", "3/0:2", "3/0:3"), 20)
+    c.Rect(0, 2, 79, 39, 3)  # a plain tiled wall, so his outline reads
     # Shelves of jars behind him.
     for sy in (12, 26):
         c.Rect(0, sy, 79, sy, 8)
@@ -42,44 +55,61 @@ def Draw():
     c.Rect(50, 35, 50, 37, 12)
     c.Rect(52, 35, 52, 37, 14)
 
-    # Head: short dark hair, one goggle glass and, on the machine half, a red eye.
-    c.Rect(35, 26, 45, 32, pixels.CylinderShade(40, 5, SKIN))
-    c.Ellipse(40, 18, 10, 11.5, scene.Shaded(SKIN, 38, 16, 10, 11.5, ambient=0.2))
-    c.Ellipse(40, 10.5, 10.5, 5.5, lambda x, y: (8 if x < 37 else 0) if y < 11 else None)
-    c.Poly([(40, 8), (51, 10), (51, 26), (45, 29), (41, 21)], scene.Shaded(METAL, 47, 16, 8, 12))
-    for ry in (12, 21, 25):
-        c.Set(48, ry, 15)
-    c.Line(40, 8, 41, 21, 15)
-    c.Line(41, 21, 45, 29, 0)
-    c.Rect(29, 16, 41, 16, 0)  # goggle strap
-    c.Ellipse(35, 18, 4.5, 3.4, scene.Shaded(METAL, 35, 18, 4.5, 3.4))
-    c.Ellipse(35, 18, 3, 2.3, scene.Shaded(Ramp(1, 3, 3, 11), 34, 17, 3, 2.4))
-    c.Set(34, 17, 15)
-    c.Set(35, 18, 0)
-    c.Ellipse(46, 18, 3.4, 3, 0)
-    c.Ellipse(46, 18, 2, 1.7, 4)
-    c.Set(46, 18, 12)
-    c.Set(45, 17, 15)
-    c.Line(32, 13, 38, 14, 0)  # brow
-    c.Line(38, 20, 39, 23, 4)  # nose
-    c.Line(34, 26, 40, 26, 4)  # a thin smile
-    c.Set(33, 25, 4)
+    # Head, lit from the upper left: the human half on our left, a steel
+    # plate with one red eye on our right, short dark hair on top.
+    c.Rect(36, 27, 44, 32, pixels.CylinderShade(39, 5, SKIN))
+    c.Rect(36, 31, 44, 31, 6)  # the collar's shadow on his neck
+    c.Ellipse(40, 18, 9, 11, scene.Shaded(SKIN, 37, 15, 9, 11, ambient=0.3, gain=0.8))
+    c.Ellipse(40, 18, 9, 11, lambda x, y: Plate(x, y) if x >= Seam(y) else None)
+    for y in range(8, 30):
+        c.Set(Seam(y), y, 0)
+    c.Line(Seam(22) + 1, 22, 49, 22, 0)  # the plate's joint
+    for rx, ry in ((46, 12), (47, 26)):
+        c.Set(rx, ry, 0)
+    # Hair: a flat dark cap with a lit crown on the left, parted on the right.
+    c.Ellipse(40, 12, 9.6, 6, lambda x, y: (8 if x + 0.8 * y < 40 and y < 10 else 0) if y < 12 else None)
+    c.Rect(31, 10, 32, 15, lambda x, y: 0 if y >= 12 else None)  # sideburn
+    # His eye: a dark lid over the white, a blue iris; the brow above.
+    c.Rect(33, 16, 38, 16, 0)
+    c.Rect(34, 18, 38, 18, 0)
+    c.Rect(34, 19, 38, 19, 15)
+    c.Rect(36, 19, 37, 19, 9)
+    c.Set(37, 19, 1)
+    c.Rect(34, 20, 38, 20, 6)  # the shadow under it
+    # The machine eye glows in a dark socket.
+    c.Ellipse(45.5, 18.5, 3, 2.2, 0)
+    c.Rect(44, 18, 46, 18, 12)
+    c.Rect(44, 19, 46, 19, 4)
+    c.Set(45, 18, 15)
+    # Nose: the ridge catches the light, its shadow falls to the right.
+    c.Rect(39, 20, 39, 23, 6)
+    c.Set(38, 24, 4)
+    c.Set(39, 24, 4)
+    # A thin, unamused mouth, half of it a steel grille.
+    c.Rect(35, 26, 40, 26, 4)
+    c.Rect(35, 27, 40, 27, 6)
+    for gx in (43, 45, 47):
+        c.Rect(gx, 25, gx, 27, 0)
 
     # A gloved hand holding up the flask, bubbling green.
-    c.Line(22, 40, 24, 33, 7, width=4)
-    c.Line(21, 40, 23, 33, 15)
+    c.Poly([(11, 50), (15, 34), (23, 34), (24, 42), (22, 50)],
+           scene.Shaded(COAT, 18, 38, 8, 12))  # the sleeve
     c.Rect(14, 12, 17, 18, lambda x, y: 7 if x < 16 else 8)  # the flask's neck
     c.Rect(13, 11, 18, 11, 7)
     c.Ellipse(15.5, 23.5, 7, 6, scene.Shaded(Ramp(8, 7, 7, 15), 14, 22, 7, 6))
     c.Ellipse(15.5, 24, 5.8, 4.8, lambda x, y: scene.Shaded(BREW, 14, 22, 6, 5)(x, y) if y >= 22 else 0)
-    for bx, by in ((14, 24), (17, 26), (15, 27), (12, 25)):
+    for bx, by in ((14, 24), (17, 26), (12, 25)):
         c.Set(bx, by, 15)
     for x, y, r in ((15, 7, 2.2), (18, 3, 2.6), (14, 0, 2.0)):
         c.Veil(x, y, r * 1.3, r, 10, 2)
-    c.Ellipse(23, 31, 4, 3.5, scene.Shaded(GLOVE, 22, 30, 4, 3.5))
-    for fy in (27, 29):
-        c.Line(19, fy, 23, fy, 9, width=2)
-    c.Set(20, 28, 11)
+    # The glove cups the flask from below, thumb and fingers up its sides.
+    c.Ellipse(16, 31.5, 6, 1.8, scene.Shaded(GLOVE, 13, 30, 6, 2.5))
+    c.Rect(9, 26, 9, 31, 9)  # thumb
+    c.Rect(10, 27, 10, 31, 1)
+    c.Rect(21, 25, 21, 31, 9)  # fingers
+    c.Rect(22, 25, 22, 31, 1)
+    c.Rect(21, 27, 22, 27, 1)
+    c.Rect(16, 33, 22, 34, 15)  # the coat cuff
 
     # The lab bench in front of him.
     c.Rect(0, 39, 79, 40, lambda x, y: 7 if y == 39 else 8)
