@@ -25,6 +25,40 @@ def FaceWidth(y):
     return 10 * math.sqrt(max(0.0, 1 - ((y - 21) / 11.5) ** 2)) + 1.5
 
 
+PLATE = Ramp(0, 8, 8, 7, 7, 15)
+
+
+def Breastplate(x, y):
+    """Steel curving round her chest, with a ridge down the middle: the
+    left of the ridge faces the light, the right falls into shadow."""
+    if x == 38:
+        return 15 if y < 44 else 7
+    dx = (x - 38) / 20.0
+    if x < 38:
+        t = 0.72 - 0.5 * abs(dx) ** 2
+    else:
+        t = 0.45 - 0.4 * dx
+    return pixels.Pick(PLATE, t - 0.008 * (y - 33))
+
+
+def Pauldron(x, y, cx, cy, rx, ry):
+    """A steel dome over the shoulder, lit from the upper left, banded by
+    the edges of its plates: a dark gap, then a bright rim under it."""
+    dx, dy = (x - cx) / rx, (y - cy) / ry
+    d2 = dx * dx + dy * dy
+    if d2 > 1.0:
+        return None
+    lam = pixels.Lambert(dx, dy, math.sqrt(max(0.0, 1.0 - d2)))
+    t = 0.1 + 0.85 * lam
+    for off in (0.5, 2.9):  # the plate edges, arching down round the arm
+        edge = cy + off + 2.6 * dx * dx
+        if edge - 0.5 <= y < edge + 0.5:
+            return 0
+        if edge + 0.5 <= y < edge + 1.5:
+            t += 0.25
+    return pixels.Pick(PLATE, t)
+
+
 def Draw():
     c = Canvas(0)
     scene.Bands(c, Ramp(0, 0, "4/0:1", "4/0:1", "4/0:2", "4/0:2", "12/4:1"), 17)
@@ -49,25 +83,24 @@ def Draw():
     c.Poly([(60, 7), (55, 10), (60, 10)], 8)
     c.Rect(60, 4, 63, 5, 7)
 
-    # Shoulders: breastplate, pauldrons and a red tabard.
-    body = [(14, 50), (17, 39), (27, 33), (49, 33), (59, 39), (62, 50)]
-    c.Poly(body, scene.Shaded(STEEL, 38, 46, 24, 16))
-    c.Poly([(30, 50), (31, 37), (45, 37), (46, 50)], scene.Shaded(TABARD, 38, 44, 10, 12))
-    c.Line(30.5, 37, 30.5, 49, 6)
-    c.Line(45.5, 37, 45.5, 49, 14)
-    for ex, ey in ((38, 41),):  # a yellow tower on the tabard
-        c.Rect(35, 41, 41, 46, 6)
-        c.Rect(35, 39, 36, 41, 6)
-        c.Rect(38, 39, 38, 41, 6)
-        c.Rect(40, 39, 41, 41, 6)
-        c.Rect(37, 44, 39, 46, 4)
-    for px, py in ((20, 38), (56, 38)):
-        c.Ellipse(px, py, 7, 5, scene.Shaded(STEEL, px, py, 7, 5))
-        c.Line(px - 6, py + 2, px + 6, py + 2, 8)
+    # Shoulders: a breastplate with a raised middle ridge, lit from the upper
+    # left, layered pauldrons, a red sash across, her arm down to the shaft.
+    body = [(12, 50), (15, 39), (29, 31), (47, 31), (61, 39), (64, 50)]
+    c.Poly(body, Breastplate)
+    c.Poly([(25, 33), (29, 33), (39.5, 41.5), (34.5, 41.5)], lambda x, y: 9 if (x - 25) - (y - 33) * 1.17 < 1.5 else 1)  # the sash
+    c.Line(29.5, 33, 39.5, 41.5, 0)
+    # Her right arm (our right) down to the shaft.
+    c.Poly([(53, 40), (60, 39), (63, 45), (58, 47)], lambda x, y: 8 if x - 0.4 * y < 41 else 0)
+    c.Ellipse(20, 38, 8.5, 6.5, lambda x, y: Pauldron(x, y, 20, 38, 8.5, 6.5))
+    c.Ellipse(56, 38, 8.5, 6.5, lambda x, y: Pauldron(x, y, 56, 38, 8.5, 6.5))
 
     # Her gauntlet round the shaft.
-    c.Ellipse(61.5, 36, 3, 3, scene.Shaded(Ramp(0, 8, 7, 7, 15), 61.5, 36, 3, 3))
-    c.Line(59, 35, 64, 35, 8)
+    c.Rect(61, 34, 62, 49, lambda x, y: 14 if x == 61 else 6)  # the shaft, over the arm
+    c.Rect(59, 42, 64, 46, lambda x, y: 7 if y < 44 else 8)
+    c.Rect(59, 42, 59, 46, 0)
+    for fy in (44, 46):
+        c.Rect(60, fy, 64, fy, 0)
+    c.Set(60, 42, 15)
 
     # Neck and gorget.
     c.Rect(34, 27, 42, 33, pixels.CylinderShade(38, 5, SKIN))
