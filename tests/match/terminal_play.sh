@@ -50,9 +50,12 @@ RightTop() {
     echo 0
 }
 
-"${T[@]}" new-session -d -s play -x 80 -y 25 "$BIN" || Fail "tmux did not start"
+WORK=$(mktemp -d)
+trap '"${T[@]}" kill-server >/dev/null 2>&1; rm -rf "$WORK"' EXIT
+# A shell around the game records its exit status in a file: tmux's own pane
+# status can lag behind the pane's end when the machine is busy.
+"${T[@]}" new-session -d -s play -x 80 -y 25 "$BIN; echo \$? > $WORK/status; sleep 600" || Fail "tmux did not start"
 "${T[@]}" set -s escape-time 10
-"${T[@]}" set -g remain-on-exit on
 
 WaitFor "Press any key to continue"
 "${T[@]}" send-keys -t play x
@@ -121,10 +124,7 @@ WaitFor "options"
 sleep 0.5
 "${T[@]}" send-keys -t play Enter
 deadline=$((SECONDS + 15))
-while ((SECONDS < deadline)); do
-    dead=$("${T[@]}" display -p -t play '#{pane_dead} #{pane_dead_status}' 2>/dev/null)
-    [[ $dead == "1 "* ]] && break
-    sleep 0.1
-done
-[[ $dead == "1 0" ]] || Fail "the program did not end with status 0 ($dead)"
+while ((SECONDS < deadline)) && [[ ! -s $WORK/status ]]; do sleep 0.1; done
+status=$(cat "$WORK/status" 2>/dev/null)
+[[ $status == 0 ]] || Fail "the program did not end with status 0 (${status:-still running})"
 echo "PASS: played in a real terminal: ball $first -> $moved, right paddle $top0 -> $up -> $down"
