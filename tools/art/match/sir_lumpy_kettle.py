@@ -6,6 +6,7 @@ import math
 
 import common
 import pixels
+import scene
 from pixels import Canvas, Mix, Pick, Ramp
 
 STEEL = Ramp(0, "8/0:2", 8, "8/7:3", "8/7:2", 7, "15/7:1", "15/7:2", 15)
@@ -18,22 +19,6 @@ PLUME = Ramp(0, 4, "12/4:2", 12)
 # Lumps (+) and dents (-): x, y, radius, height.
 LUMPS = [(31, 27, 5.5, -0.7), (47, 33, 5.0, -0.7), (45, 24, 4.0, 0.5)]
 HELMET_DENTS = [(35, 7, 2.5, -0.8), (46, 13, 2.0, -0.7)]
-
-
-def Bumpy(cx, cy, rx, ry, ramp, bumps, ambient=0.05, gain=0.8):
-    def f(x, y):
-        dx, dy = (x - cx) / rx, (y - cy) / ry
-        nz = math.sqrt(max(0.02, 1.0 - dx * dx - dy * dy))
-        nx, ny = dx, dy
-        for bx, by, r, h in bumps:
-            d2 = ((x - bx) ** 2 + (y - by) ** 2) / (r * r)
-            if d2 < 1.0:
-                k = h * math.exp(-2.5 * d2) * 2.0
-                nx += k * (x - bx) / r
-                ny += k * (y - by) / r
-        n = math.sqrt(nx * nx + ny * ny + nz * nz)
-        return Pick(ramp, pixels.Lit(pixels.Lambert(nx / n, ny / n, nz / n), ambient, gain))
-    return f
 
 
 def KettleWidth(y):
@@ -100,11 +85,11 @@ def Draw():
     c.Line(22, 31, 12, 10, Pick(WOOD, 0.85), width=1)
     c.Ellipse(12, 7, 3, 4, pixels.SphereShade(12, 7, 3, 4, WOOD))
     c.Ellipse(12.6, 7.5, 1.3, 2.2, Pick(WOOD, 0.3))
-    c.Ellipse(23, 32, 3.5, 3, Bumpy(23, 32, 3.5, 3, TIN, []))
+    c.Ellipse(23, 32, 3.5, 3, scene.Shaded(TIN, 23, 32, 3.5, 3, ambient=0.05))
 
     # The tin helmet: a bucket helm with a visor band, eye slit, rivets, a plume.
     helm = [(31.5, 5), (33, 2.5), (40, 1.5), (47, 2.5), (48.5, 5), (49.5, 17), (30.5, 17)]
-    c.Poly(helm, Bumpy(37, 7, 14, 14, TIN, HELMET_DENTS, 0.04, 0.9))
+    c.Poly(helm, scene.Shaded(TIN, 37, 7, 14, 14, HELMET_DENTS, 0.04, 0.9))
     c.Rect(31, 16, 49, 17, Pick(TIN, 0.25))
     c.Rect(31, 9, 49, 12, lambda x, y: Pick(TIN, 0.35 - 0.012 * (x - 31)))
     c.Rect(32, 10, 48, 11, 0)
