@@ -8,9 +8,7 @@
 
 namespace art {
 
-namespace {
-
-bool ReadText(const std::filesystem::path& path, std::string& text) {
+bool ReadTextFile(const std::filesystem::path& path, std::string& text) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::ostringstream buffer;
@@ -18,6 +16,8 @@ bool ReadText(const std::filesystem::path& path, std::string& text) {
     text = buffer.str();
     return true;
 }
+
+namespace {
 
 std::string Trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t\r");
@@ -170,7 +170,7 @@ std::optional<std::vector<std::uint8_t>> CompilePicture(const SourceFile& pictur
     for (const Overlay& overlay : picture.overlays) {
         std::string text;
         const auto path = assetsDir / overlay.path;
-        if (!ReadText(path, text)) {
+        if (!ReadTextFile(path, text)) {
             error = origin + ":" + std::to_string(overlay.line) + ": cannot read " + path.string();
             return std::nullopt;
         }
@@ -201,7 +201,7 @@ std::optional<std::vector<std::uint8_t>> CompilePictureFile(const std::filesyste
                                                             const std::filesystem::path& assetsDir,
                                                             std::string& error, std::string* title, int* number) {
     std::string text;
-    if (!ReadText(path, text)) {
+    if (!ReadTextFile(path, text)) {
         error = "cannot read " + path.string();
         return std::nullopt;
     }

@@ -41,6 +41,9 @@ struct SourceFile {
     std::vector<Overlay> overlays;
 };
 
+// Reads a whole file; false when it cannot be read.
+bool ReadTextFile(const std::filesystem::path& path, std::string& text);
+
 // Parses one source text; `origin` names it in messages ("file:line: ...").
 std::optional<SourceFile> ParseSource(const std::string& text, const std::string& origin, std::string& error);
 

@@ -8,11 +8,10 @@
 //       renders or writes the built-in tune
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 
+#include "art/picture_source.h"
 #include "host/headless/headless_host.h"
 #include "shell/shell.h"
 #include "tools/sim/key_script.h"
@@ -28,15 +27,6 @@ int Usage() {
     return 2;
 }
 
-bool ReadFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return true;
-}
-
 int Play(int argc, char** argv) {
     if (argc < 3) return Usage();
     bool attributes = false, palette = false;
@@ -46,7 +36,7 @@ int Play(int argc, char** argv) {
         else return Usage();
     }
     std::string script;
-    if (!ReadFile(argv[2], script)) {
+    if (!art::ReadTextFile(argv[2], script)) {
         std::fprintf(stderr, "textrally-sim: cannot read %s\n", argv[2]);
         return 1;
     }
