@@ -6,7 +6,7 @@
 
 #include "pc/keys.h"
 #include "shell/shell.h"
-#include "tests/match/screen_player.h"
+#include "tests/support/screen_player.h"
 #include "tests/shell/options_rig.h"
 
 using shell_test::OptionsRig;
