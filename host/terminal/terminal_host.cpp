@@ -351,12 +351,14 @@ void TerminalHost::Deliver(const std::vector<KeyDecoder::Event>& events) {
 
 void TerminalHost::HandleSignals() {
     tty::DrainWake();
-    if (tty::TakeResumed()) {
-        EnterTerminal();
-        columns_ = rows_ = -1;  // look again: the size may have changed while stopped
-        CheckSize();
-    }
+    if (tty::TakeResumed()) Resume();
     if (tty::TakeResized()) CheckSize();
+}
+
+void TerminalHost::Resume() {
+    EnterTerminal();
+    columns_ = rows_ = -1;  // look again: the size may have changed while stopped
+    CheckSize();
 }
 
 void TerminalHost::EnterTerminal() {
@@ -387,6 +389,9 @@ void TerminalHost::CheckSize() {
 
 void TerminalHost::Present() {
     if (tty::HungUp()) return;
+    // Continued after a stop: the game's screen (and palette) first, or this
+    // frame would land on the normal screen.
+    if (tty::TakeResumed()) Resume();
     if (tooSmall_) {
         if (!tooSmallShown_) ShowTooSmall();
         return;

@@ -80,6 +80,7 @@ private:
     void ReadInput(bool& hangUp);
     void Deliver(const std::vector<KeyDecoder::Event>& events);
     void HandleSignals();
+    void Resume();
     void CheckSize();
     void Present();
     void ShowTooSmall();

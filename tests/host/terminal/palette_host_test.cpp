@@ -323,6 +323,8 @@ TEST(PaletteRestore, SuspendGivesThePaletteBackAndContinuingSetsTheGamesAgain) {
     // Back in the game: its own palette, all of it, before the screen is drawn again.
     const std::size_t end = o.output.rfind(kXtermRestore);
     ASSERT_GT(end, stopped) << "given back again at the end";
+    // (Nothing drawn on the normal screen before the game's is back.)
+    EXPECT_EQ(o.output.find("\x1b[?1049h", stopped), stopped);
     const auto game = LastPalette(o.output.substr(stopped, end - stopped));
     EXPECT_EQ(game.sequences, 1);
     EXPECT_EQ(game.entriesSet, 16);

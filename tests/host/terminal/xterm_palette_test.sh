@@ -17,7 +17,8 @@ work=$(mktemp -d)
 display=":$((200 + $$ % 500))"
 pids=()
 cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    # The xterm before its X server.
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; done
     wait 2>/dev/null
     [ -n "${KEEP_WORK:-}" ] || rm -rf "$work"
 }
