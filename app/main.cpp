@@ -21,7 +21,8 @@ void PrintHelp() {
         "  --mute            no sound card: the game runs silent (also TEXTRALLY_MUTE=1)\n"
         "  --no-alt-screen   play on the terminal's normal screen\n"
         "  --colours=...     force the terminal's own palette, 24-bit colour or the 256-colour cube\n"
-        "                    (also TEXTRALLY_COLOUR=palette|24bit|256)\n");
+        "                    (also TEXTRALLY_COLOUR=palette|24bit|256)\n"
+        "  --version         print the version and end\n");
 }
 
 }  // namespace
@@ -33,6 +34,9 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             PrintHelp();
+            return 0;
+        } else if (arg == "--version") {
+            std::printf("textrally %s\n", TEXTRALLY_VERSION);
             return 0;
         } else if (arg == "--no-alt-screen") {
             options.alternateScreen = false;
