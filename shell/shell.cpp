@@ -77,8 +77,10 @@ bool Shell::MainMenuPass() {
         LaunchMatch();
         break;
     case kOptions:
-    case kOpponents:
         // Not built yet: the menu simply comes back unchanged.
+        break;
+    case kOpponents:
+        EnterGallery();
         break;
     case kCredits:
         ShowCredits();

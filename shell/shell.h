@@ -34,6 +34,9 @@ public:
     void LaunchMatch();
     void ShowCredits();
     void QuitSequence();
+    // The opponents gallery: starts at the first opponent on "next".
+    void EnterGallery();
+    void GalleryScreen();
 
     // The menu list shared by every menu.
     void SetMenu(const char* l1, const char* l2, const char* l3, const char* l4, const char* l5, int first, int last);
