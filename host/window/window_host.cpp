@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <thread>
 
@@ -36,6 +37,21 @@ void OnBreakSignal(int) { gBreakSignal = 1; }
 void OnEndSignal(int signal) { gEndSignal = signal; }
 
 void IgnoreSdlLog(void*, int, SDL_LogPriority, const char*) {}
+
+// Mesa's llvmpipe and softpipe draw OpenGL with the CPU.
+bool IsEmulatedGpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+    if (std::strcmp(info.name, "software") == 0) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return false;
+    const auto* name = reinterpret_cast<const char*>(getString(0x1F01));  // GL_RENDERER
+    if (!name) return false;
+    return std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "Software Rasterizer") ||
+           std::strstr(name, "swrast");
+}
 
 // SDL and the libraries under it may print to stderr while the display opens;
 // nothing but the game writes to the terminal.
@@ -115,8 +131,10 @@ WindowHost::~WindowHost() {
     if (scaled_) SDL_DestroyTexture(scaled_);
     if (frame_) SDL_DestroyTexture(frame_);
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
-    if (window_) SDL_DestroyWindow(window_);
-    if (window_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 }
 
 bool WindowHost::Start(std::string& error) {
@@ -147,12 +165,26 @@ bool WindowHost::Start(std::string& error) {
             return false;
         }
         SDL_SetWindowMinimumSize(window_, 320, 240);
-        // No vsync: the game's own waits are the clock.
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-        if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        if (!sdlRenderer_ || !CreateTextures()) {
-            error = std::string("cannot draw in the window: ") + SDL_GetError();
-            return false;
+        // A GPU scales the image; without one (or with one emulated in
+        // software, which burns every core for it) the CPU scales only the
+        // rows that changed. No vsync: the game's own waits are the clock.
+        const char* draw = std::getenv("TEXTRALLY_WINDOW_DRAW");
+        const bool cpuAsked = draw && std::strcmp(draw, "cpu") == 0;
+        if (!cpuAsked) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (sdlRenderer_ && !(draw && std::strcmp(draw, "gpu") == 0) && IsEmulatedGpu(sdlRenderer_)) {
+            SDL_DestroyRenderer(sdlRenderer_);
+            sdlRenderer_ = nullptr;
+        }
+        if (sdlRenderer_ && !CreateTextures()) {
+            SDL_DestroyRenderer(sdlRenderer_);
+            sdlRenderer_ = nullptr;
+        }
+        if (!sdlRenderer_) {
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            if (!SDL_GetWindowSurface(window_)) {
+                error = std::string("cannot draw in the window: ") + SDL_GetError();
+                return false;
+            }
         }
     }
     // Keys are scan codes; no text-input layer.
@@ -178,7 +210,9 @@ bool WindowHost::CreateTextures() {
     if (scaled_) SDL_DestroyTexture(scaled_);
     if (frame_) SDL_DestroyTexture(frame_);
     scaled_ = nullptr;
+    frame_ = nullptr;
     scaledW_ = scaledH_ = 0;
+    if (!sdlRenderer_) return false;
     frame_ = SDL_CreateTexture(sdlRenderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, renderer_.Width(),
                                renderer_.Height());
     if (!frame_) return false;
@@ -414,31 +448,84 @@ void WindowHost::Present(bool force) {
         shownDacGeneration_ = dacGeneration;
         shownBlink_ = blink;
         renderer_.Render(machine_.Cells(), machine_.Dac(), pixels::CursorOf(machine_, blink));
-        // Upload the changed text rows, one run of adjacent rows at a time.
-        const std::uint32_t dirty = renderer_.DirtyRows();
-        const int rowPixels = pixels::kGlyphHeight;
-        for (int row = 0; row < pc::kRows;) {
-            if (!(dirty & (1u << row))) {
-                ++row;
-                continue;
-            }
-            int end = row;
-            while (end < pc::kRows && (dirty & (1u << end))) ++end;
-            const SDL_Rect rect{0, row * rowPixels, renderer_.Width(), (end - row) * rowPixels};
-            const std::uint32_t* first = renderer_.Pixels().data() + static_cast<std::size_t>(rect.y * renderer_.Width());
-            SDL_UpdateTexture(frame_, &rect, first, renderer_.Width() * 4);
-            uploadedBytes_ += static_cast<std::uint64_t>(rect.w) * static_cast<std::uint64_t>(rect.h) * 4;
-            row = end;
-        }
-        if (dirty) scaledStale_ = true;
+        if (sdlRenderer_) UploadRows(renderer_.DirtyRows());
+        else DrawOnSurface(renderer_.DirtyRows());
+    } else if (!sdlRenderer_) {
+        DrawOnSurface(0);
     }
-    Composite();
+    if (sdlRenderer_) Composite();
     needComposite_ = false;
     lastPresent_ = now;
 }
 
-void WindowHost::Composite() {
-    int outputW = 0, outputH = 0;
+void WindowHost::UploadRows(std::uint32_t dirty) {
+    // The changed text rows go to the texture, one run of adjacent rows at a time.
+    const int rowPixels = pixels::kGlyphHeight;
+    for (int row = 0; row < pc::kRows;) {
+        if (!(dirty & (1u << row))) {
+            ++row;
+            continue;
+        }
+        int end = row;
+        while (end < pc::kRows && (dirty & (1u << end))) ++end;
+        const SDL_Rect rect{0, row * rowPixels, renderer_.Width(), (end - row) * rowPixels};
+        const std::uint32_t* first = renderer_.Pixels().data() + static_cast<std::size_t>(rect.y * renderer_.Width());
+        SDL_UpdateTexture(frame_, &rect, first, renderer_.Width() * 4);
+        uploadedBytes_ += static_cast<std::uint64_t>(rect.w) * static_cast<std::uint64_t>(rect.h) * 4;
+        row = end;
+    }
+    if (dirty) scaledStale_ = true;
+}
+
+void WindowHost::DrawOnSurface(std::uint32_t dirty) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || surface->format->BytesPerPixel != 4) return;
+    const window::ViewRect view = window::LetterboxRect(surface->w, surface->h);
+    bool whole = needComposite_;
+    if (surface->w != surfaceW_ || surface->h != surfaceH_) {
+        surfaceW_ = surface->w;
+        surfaceH_ = surface->h;
+        scaler_.Configure(renderer_.Width(), renderer_.Height(), view.w, view.h);
+        whole = true;
+    }
+    if (whole) dirty = (1u << pc::kRows) - 1;
+    if (!dirty) return;
+    // The renderer's pixels are 0xAARRGGBB, which is the surface's own
+    // layout on X11 and most others; anything else is converted.
+    const Uint32 format = surface->format->format;
+    const bool direct = format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888;
+    if (SDL_MUSTLOCK(surface)) SDL_LockSurface(surface);
+    const int pitch = surface->pitch / 4;
+    auto* pixels = static_cast<std::uint32_t*>(surface->pixels);
+    if (whole) SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+    std::uint32_t* origin = pixels + static_cast<std::ptrdiff_t>(view.y) * pitch + view.x;
+    std::vector<SDL_Rect> rects;
+    const int rowPixels = pixels::kGlyphHeight;
+    for (int row = 0; row < pc::kRows;) {
+        if (!(dirty & (1u << row))) {
+            ++row;
+            continue;
+        }
+        int end = row;
+        while (end < pc::kRows && (dirty & (1u << end))) ++end;
+        const pixels::SharpScaler::RowRange out =
+            scaler_.Scale(renderer_.Pixels().data(), row * rowPixels, end * rowPixels, origin, pitch);
+        if (!direct && out.end > out.first) {
+            std::uint32_t* band = origin + static_cast<std::ptrdiff_t>(out.first) * pitch;
+            SDL_ConvertPixels(view.w, out.end - out.first, SDL_PIXELFORMAT_ARGB8888, band, surface->pitch, format, band,
+                              surface->pitch);
+        }
+        rects.push_back(SDL_Rect{view.x, view.y + out.first, view.w, out.end - out.first});
+        uploadedBytes_ += static_cast<std::uint64_t>(view.w) * static_cast<std::uint64_t>(out.end - out.first) * 4;
+        row = end;
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    if (whole) SDL_UpdateWindowSurface(window_);
+    else SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    ++presentedFrames_;
+}
+
+void WindowHost::Composite() {    int outputW = 0, outputH = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &outputW, &outputH);
     const window::ViewRect view = window::LetterboxRect(outputW, outputH);
     const window::Prescale scale = window::PrescaleFor(view, renderer_.Width(), renderer_.Height(), kMaxPrescale);

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "host/keyboard/pc_keyboard.h"
+#include "host/pixels/sharp_scaler.h"
 #include "host/pixels/text_renderer.h"
 #include "pc/machine.h"
 
@@ -55,9 +56,11 @@ public:
     // Run by Terminate before the window closes (closing the audio device).
     void AddShutdownHook(std::function<void()> hook);
 
-    // Bytes of pixels sent to the texture so far, and frames presented.
+    // Bytes of pixels sent to the texture (or the window) so far, and frames presented.
     std::uint64_t UploadedBytes() const { return uploadedBytes_; }
     std::uint64_t PresentedFrames() const { return presentedFrames_; }
+    // True when the window is drawn by the CPU (no GPU, or a GPU emulated in software).
+    bool DrawsWithCpu() const { return sdlRenderer_ == nullptr; }
 
 private:
     enum class Until { Deadline, Key, Poll };
@@ -77,6 +80,8 @@ private:
     void WaitUntil(Clock::time_point wake);
     void Present(bool force);
     void Composite();
+    void UploadRows(std::uint32_t dirtyRows);
+    void DrawOnSurface(std::uint32_t dirtyRows);
     void ToggleFullScreen();
     void SaveScreenshot();
     bool BlinkOn(Clock::time_point now) const;
@@ -90,7 +95,11 @@ private:
     WindowOptions options_;
     pixels::TextRenderer renderer_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* sdlRenderer_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;  // null: the CPU draws on the window's surface
+    pixels::SharpScaler scaler_;
+    int surfaceW_ = 0;
+    int surfaceH_ = 0;
+    std::vector<std::uint32_t> converted_;
     SDL_Texture* frame_ = nullptr;   // the framebuffer, streamed
     SDL_Texture* scaled_ = nullptr;  // the framebuffer blown up by whole numbers
     int scaledW_ = 0;
