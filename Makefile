@@ -1,8 +1,9 @@
 # Thin wrapper over the CMake presets. `make run` plays, `make test` checks.
-.PHONY: all deps build run test test-asan test-tsan bench clean
+.PHONY: all deps build run run-window test test-asan test-tsan bench clean
 
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-            libadplug-dev libsdl2-dev libasound2-dev libvterm-dev tmux ansilove
+            libadplug-dev libsdl2-dev libasound2-dev libvterm-dev tmux ansilove \
+            libpng-dev zlib1g-dev console-data libx11-dev xvfb xdotool imagemagick
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 all: build
@@ -23,6 +24,9 @@ build: deps
 
 run: build
 	@./build/default/app/textrally
+
+run-window: build
+	@./build/default/app/textrally --window
 
 test: build
 	@ctest --preset default
