@@ -29,7 +29,8 @@ void PrintHelp() {
         "  --no-alt-screen   play on the terminal's normal screen\n"
         "  --colours=...     force 24-bit colour or the 256-colour cube\n"
         "  --font-width=8|9  the window's characters 9 dots wide as on the VGA (720x400), or 8 (640x400)\n"
-        "  --full-screen     start the window full screen (Alt+Enter or F11 toggles it)\n");
+        "  --full-screen     start the window full screen (Alt+Enter or F11 toggles it)\n"
+        "  --version         print the version and end\n");
 }
 
 bool HaveDisplay() {
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             PrintHelp();
+            return 0;
+        } else if (arg == "--version") {
+            std::printf("textrally %s\n", TEXTRALLY_VERSION);
             return 0;
         } else if (arg == "--terminal") {
             asked = app::HostKind::Terminal;
