@@ -110,7 +110,10 @@ std::string ScreenshotPath() {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     for (int n = 1;; ++n) {
-        std::string path = dir + "/textrally-" + stamp + (n > 1 ? "-" + std::to_string(n) : "") + ".png";
+        std::string path = dir;
+        path.append("/textrally-").append(stamp);
+        if (n > 1) path.append("-").append(std::to_string(n));
+        path.append(".png");
         struct stat st{};
         if (::stat(path.c_str(), &st) != 0) return path;
     }
