@@ -1,9 +1,12 @@
 // textrally-sim: runs the game on the headless host.
 //
-//   textrally-sim play SCRIPT [--attributes] [--palette]
+//   textrally-sim play SCRIPT [--attributes] [--palette] [--png OUT [--size WxH]]
 //       plays the key script and prints the screen each scripted key is typed on, and the last one
-//   textrally-sim picture NN --bin OUT | --ans OUT
-//       exports a built-in picture for the art tools
+//       (--png: the last screen also as the window shows it)
+//   textrally-sim picture NN --bin OUT | --ans OUT | --png OUT [--size WxH] [--font-width=8]
+//       exports a built-in picture for the art tools, or as the window shows it
+//   textrally-sim icon OUT [--size N]
+//       the desktop icon, drawn from the title picture
 //   textrally-sim music --wav OUT --seconds N | --rad OUT
 //       renders or writes the built-in tune
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include "art/picture_source.h"
 #include "host/headless/headless_host.h"
 #include "shell/shell.h"
+#include "tools/sim/image_command.h"
 #include "tools/sim/key_script.h"
 #include "tools/sim/sim_commands.h"
 
@@ -21,8 +25,9 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: textrally-sim play SCRIPT [--attributes] [--palette]\n"
-                 "       textrally-sim picture NN --bin OUT | --ans OUT\n"
+                 "usage: textrally-sim play SCRIPT [--attributes] [--palette] [--png OUT [--size WxH]]\n"
+                 "       textrally-sim picture NN --bin OUT | --ans OUT | --png OUT [--size WxH] [--font-width=8]\n"
+                 "       textrally-sim icon OUT [--size N]\n"
                  "       textrally-sim music --wav OUT --seconds N | --rad OUT\n"
                  "       textrally-sim --version\n");
     return 2;
@@ -31,9 +36,13 @@ int Usage() {
 int Play(int argc, char** argv) {
     if (argc < 3) return Usage();
     bool attributes = false, palette = false;
+    std::string pngPath;
+    int pngWidth = 0, pngHeight = 0;
     for (int i = 3; i < argc; ++i) {
         if (std::strcmp(argv[i], "--attributes") == 0) attributes = true;
         else if (std::strcmp(argv[i], "--palette") == 0) palette = true;
+        else if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) pngPath = argv[++i];
+        else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc && sim::ParseSize(argv[i + 1], pngWidth, pngHeight)) ++i;
         else return Usage();
     }
     std::string script;
@@ -90,6 +99,8 @@ int Play(int argc, char** argv) {
         }
     }
     std::printf("=== %s, exit status %d, virtual time %.3f s\n", ending, status, host.NowUs() / 1e6);
+    if (!pngPath.empty() && !sim::SavePng(sim::RenderScreen(machine.Cells(), machine.Dac(), 9), pngPath, pngWidth, pngHeight))
+        return 1;
     return 0;
 }
 
@@ -105,5 +116,6 @@ int main(int argc, char** argv) {
     if (command == "play") return Play(argc, argv);
     if (command == "picture") return sim::RunPictureCommand(argc, argv);
     if (command == "music") return sim::RunMusicCommand(argc, argv);
+    if (command == "icon") return sim::RunIconCommand(argc, argv);
     return Usage();
 }
