@@ -1,12 +1,12 @@
-#!/usr/bin/env python3
 """The main menu picture: the logo in two staggered lines over the night sky
 with the court below them on the left, and the grey panel in columns 63-80
 where the game writes "play", "options", "opponents", "credits" and "quit"
 at column 71 of rows 3, 8, 14, 20 and 23 (black, the chosen one white)."""
 
-import common
 import cells
-from pixels import Canvas, Mix
+import house
+import sources
+from canvas import Canvas, Mix
 
 LABEL_ROWS = (3, 8, 14, 20, 23)
 STARS = [(2, 1, "."), (17, 1, "+"), (40, 2, "."), (52, 1, "."), (60, 3, "+"), (45, 6, "."),
@@ -31,23 +31,23 @@ MOON = ["....WWWW....",
 
 def Draw():
     c = Canvas(0)
-    common.Sky(c, (13, 1, 1, 0, 0))
-    common.Stars(c, STARS)
-    common.Sprite(c, 46, 2, MOON, {"W": 15, "G": 7, "D": 8})
-    common.Logo(c, "TEXT", 2, x=3)
-    common.Logo(c, "RALLY", 16, x=20)
+    house.Sky(c, (13, 1, 1, 0, 0))
+    house.Stars(c, STARS)
+    house.Sprite(c, 46, 2, MOON, {"W": 15, "G": 7, "D": 8})
+    house.Logo(c, "TEXT", 2, x=3)
+    house.Logo(c, "RALLY", 16, x=20)
     # The court, rows 17-24.
-    common.Wall(c, 0, 61, 32)
-    common.Wall(c, 0, 61, 46)
-    common.Fill(c, 18, 18, Mix(1, 0, 1))
-    common.Fill(c, 23, 23, Mix(1, 0, 1))
+    house.Wall(c, 0, 61, 32)
+    house.Wall(c, 0, 61, 46)
+    house.Fill(c, 18, 18, Mix(1, 0, 1))
+    house.Fill(c, 23, 23, Mix(1, 0, 1))
     for x in range(62, 80):
         for y in range(50):
             c.px[y][x] = 7
-    common.Paddle(c, 4, 37, 43)
-    common.Paddle(c, 56, 35, 41)
-    common.Comet(c, common.Path([(7, 41), (19, 35), (33, 41)], 0.5), 33)
-    common.Ball(c, 33, 39)
+    house.Paddle(c, 4, 37, 43)
+    house.Paddle(c, 56, 35, 41)
+    house.Comet(c, house.Path([(7, 41), (19, 35), (33, 41)], 0.5), 33)
+    house.Ball(c, 33, 39)
     return c
 
 
@@ -70,17 +70,15 @@ def Panel(screen):
         screen.Put(68, row, "\u25a0", 8, 7)
 
 
-def Finish():
+def Make():
     screen = Draw().ToScreen("menu")
     Panel(screen)
     screen.Canonical()
     problems = cells.Check(screen, "39")
     for row in LABEL_ROWS:
         problems += cells.CheckBlank(screen, "39", 71, row, 10, 7, "menu label")
-    common.Report(problems)
-    print(common.Write(39, "Main menu", ["The main menu: the labels go at column 71 of rows 3, 8, 14, 20 and 23, on grey."],
-                       screen, "menu.py"))
+    sources.Report(problems)
+    sources.WritePicture(39, "Main menu", screen,
+                         ["The main menu: the labels go at column 71 of rows 3, 8, 14, 20 and 23, on grey."])
+    sources.Preview(screen, "39")
 
-
-if __name__ == "__main__":
-    Finish()

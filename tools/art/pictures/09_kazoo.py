@@ -1,19 +1,18 @@
-#!/usr/bin/env python3
 """The hidden-word picture, shown when "kazoo" is typed at the main menu:
 KAZOO! in party colours, a brass kazoo blowing notes, confetti of shades and
 dots, and a message. Nothing is written over it; any key ends it."""
 
-import math
 import random
 
-import common
+import canvas
 import cells
-import pixels
-from pixels import Canvas
+import house
+import sources
+from canvas import Canvas
 
 KAZOO_ROWS = [15, 15, 14, 14, 14, 14, 14, 14, 12, 12, 12, 12]
 KAZOO_DEPTH = [5, 0]
-BRASS = pixels.Ramp(4, 6, 6, 14, 14, 15)
+BRASS = canvas.Ramp(4, 6, 6, 14, 14, 15)
 MESSAGE = "you found the kazoo!   toot toot!"
 HINT = "(any key ends the party)"
 CONFETTI_COLOURS = [14, 13, 11, 10, 12, 9]
@@ -84,7 +83,7 @@ def Confetti(c, keepOut, seed=9):
 
 def Draw():
     c = Canvas(0)
-    x, width = common.Logo(c, "KAZOO!", 2, rows=KAZOO_ROWS, depth=KAZOO_DEPTH)
+    x, width = house.Logo(c, "KAZOO!", 2, rows=KAZOO_ROWS, depth=KAZOO_DEPTH)
     Kazoo(c)
     Waves(c)
     for i, (nx, ny) in enumerate(((62, 20), (68, 14), (73, 21), (76, 12))):
@@ -96,13 +95,12 @@ def Draw():
     return c
 
 
-def Finish():
+def Make():
     screen = Draw().ToScreen("kazoo")
     screen.Canonical()
     problems = cells.Check(screen, "09")
-    common.Report(problems)
-    print(common.Write(9, "Kazoo!", ["The picture for the hidden word typed at the main menu."], screen, "kazoo.py"))
+    sources.Report(problems)
+    sources.WritePicture(9, "Kazoo!", screen,
+                         ["The picture for the hidden word typed at the main menu."])
+    sources.Preview(screen, "09")
 
-
-if __name__ == "__main__":
-    Finish()

@@ -1,13 +1,11 @@
-#!/usr/bin/env python3
 """Sir Lumpy Kettle, the first and weakest opponent: a dented old kettle in a
 tin helmet, steam puffing from his spout, a wooden spoon for a sword."""
 
 import math
 
-import common
-import pixels
-import scene
-from pixels import Canvas, Mix, Pick, Ramp
+import portrait
+import shading
+from canvas import Canvas, Mix, Pick, Ramp
 
 STEEL = Ramp(0, "8/0:2", 8, "8/7:3", "8/7:2", 7, "15/7:1", "15/7:2", 15)
 COPPER = Ramp(0, 4, 4, 6, 6, 12, 12)
@@ -56,7 +54,7 @@ def Draw():
 
     # Stubby tin legs.
     for lx in (34, 46):
-        c.Rect(lx - 2, 36, lx + 2, 39, pixels.CylinderShade(lx, 2.5, TIN))
+        c.Rect(lx - 2, 36, lx + 2, 39, shading.CylinderShade(lx, 2.5, TIN))
         c.Rect(lx - 3, 40, lx + 3, 40, 8)
         c.Set(lx - 3, 40, 7)
 
@@ -69,7 +67,7 @@ def Draw():
         c.Line(x - 0.5, y - w / 2 + 0.8, x - 0.5, y - w / 2 + 0.8, 12 if t > 0.2 else 6, width=1)
     c.Ellipse(67.5, 18.5, 1.7, 1.2, 0)  # the spout's mouth
 
-    c.Rect(18, 18, 62, 39, pixels.Revolved(40, 18, 39, KettleWidth, COPPER, bumps=LUMPS))
+    c.Rect(18, 18, 62, 39, shading.Revolved(40, 18, 39, KettleWidth, COPPER, bumps=LUMPS))
     for y in range(19, 38):  # cold light off the wall on his shadow side
         xr = int(40 + KettleWidth(y))
         for x in (xr - 1, xr):
@@ -83,13 +81,13 @@ def Draw():
     # A wooden spoon raised like a sword, in a stubby tin arm.
     c.Line(23, 31, 13, 10, Pick(WOOD, 0.55), width=2)
     c.Line(22, 31, 12, 10, Pick(WOOD, 0.85), width=1)
-    c.Ellipse(12, 7, 3, 4, pixels.SphereShade(12, 7, 3, 4, WOOD))
+    c.Ellipse(12, 7, 3, 4, shading.SphereShade(12, 7, 3, 4, WOOD))
     c.Ellipse(12.6, 7.5, 1.3, 2.2, Pick(WOOD, 0.3))
-    c.Ellipse(23, 32, 3.5, 3, scene.Shaded(TIN, 23, 32, 3.5, 3, ambient=0.05))
+    c.Ellipse(23, 32, 3.5, 3, shading.Shaded(TIN, 23, 32, 3.5, 3, ambient=0.05))
 
     # The tin helmet: a bucket helm with a visor band, eye slit, rivets, a plume.
     helm = [(31.5, 5), (33, 2.5), (40, 1.5), (47, 2.5), (48.5, 5), (49.5, 17), (30.5, 17)]
-    c.Poly(helm, scene.Shaded(TIN, 37, 7, 14, 14, HELMET_DENTS, 0.04, 0.9))
+    c.Poly(helm, shading.Shaded(TIN, 37, 7, 14, 14, HELMET_DENTS, 0.04, 0.9))
     c.Rect(31, 16, 49, 17, Pick(TIN, 0.25))
     c.Rect(31, 9, 49, 12, lambda x, y: Pick(TIN, 0.35 - 0.012 * (x - 31)))
     c.Rect(32, 10, 48, 11, 0)
@@ -112,15 +110,12 @@ def Draw():
     for x, y, r, lvl in ((70, 14, 2.6, 3), (72.5, 9, 3.4, 3), (70, 4, 3.2, 2), (76, 2, 2.4, 1)):
         c.Veil(x, y, r * 1.1, r, 15, lvl)
 
-    common.Nameplate(c, "Sir Lumpy Kettle", [15, 11, 3], 1)
+    portrait.Nameplate(c, "Sir Lumpy Kettle", [15, 11, 3], 1)
     c.Text(11, 25, "opponent  1 of 10", 8, 0)
     return c
 
 
-def Finish():
-    common.Finish(Draw(), "sir-lumpy-kettle", 17, "Sir Lumpy Kettle", 8,
-                  ["The weakest of the ten: a dented kettle in a tin helmet."])
+def Make():
+    portrait.Finish(Draw(), "sir-lumpy-kettle", 17, "Sir Lumpy Kettle", 8,
+                    ["The weakest of the ten: a dented kettle in a tin helmet."])
 
-
-if __name__ == "__main__":
-    Finish()

@@ -1,13 +1,12 @@
-#!/usr/bin/env python3
 """Quill Vortexa, the tenth and strongest opponent: a pale sorceress at the
 heart of a whirling ink vortex, quills circling her like blades."""
 
 import math
 
-import common
-import pixels
-import scene
-from pixels import Canvas, Mix, Ramp
+import canvas
+import portrait
+import shading
+from canvas import Canvas, Ramp
 
 CX, CY = 40, 19  # the eye of the vortex
 SKIN = Ramp(8, 8, 7, 7, 7, 7, 15)
@@ -41,7 +40,7 @@ def Vortex(x, y):
     arm = math.sin(3 * a + 0.35 * r)
     fade = max(0.0, 1.0 - r / 46.0)
     t = (arm * 0.5 + 0.5) * fade
-    return pixels.Pick(Ramp(0, 0, "1/0:1", "5/1:1", "5/1:2", "13/5:1", "13/5:2"), t * 1.2)
+    return canvas.Pick(Ramp(0, 0, "1/0:1", "5/1:1", "5/1:2", "13/5:1", "13/5:2"), t * 1.2)
 
 
 def Quill(c, x, y, angle, length, vane=2.2):
@@ -79,10 +78,10 @@ def Draw():
             r = 6 + 20 * t
             a = a0 + 1.4 * t
             x, y = CX + 1.2 * r * math.cos(a), CY - 3 + r * math.sin(a) * 0.75
-            c.Line(x, y, x, y, pixels.Pick(HAIR, 0.8 - 0.6 * t + 0.1 * (k % 2)), width=3.5 - 2.5 * t)
+            c.Line(x, y, x, y, canvas.Pick(HAIR, 0.8 - 0.6 * t + 0.1 * (k % 2)), width=3.5 - 2.5 * t)
 
     # Shoulders in a deep violet robe with a gold collar.
-    c.Poly([(16, 50), (22, 36), (33, 31), (47, 31), (58, 36), (64, 50)], scene.Shaded(ROBE, 38, 44, 24, 16))
+    c.Poly([(16, 50), (22, 36), (33, 31), (47, 31), (58, 36), (64, 50)], shading.Shaded(ROBE, 38, 44, 24, 16))
     c.Line(29, 38, 24, 50, 5)  # folds
     c.Line(51, 38, 56, 50, 0)
     c.Poly([(33, 31), (47, 31), (40, 42)], 0)
@@ -91,9 +90,9 @@ def Draw():
 
     # Face: pale and sharp, lit from the upper left, the vortex's magenta
     # glow catching her right cheek (our right); cat-lined burning eyes.
-    c.Rect(37, 24, 43, 33, pixels.CylinderShade(39, 3.5, NECK))
+    c.Rect(37, 24, 43, 33, shading.CylinderShade(39, 3.5, NECK))
     c.Rect(37, 27, 43, 27, 8)  # the chin's shadow
-    face = pixels.Revolved(40, 9, 29, FaceWidth, SKIN, ambient=0.2, gain=0.85,
+    face = shading.Revolved(40, 9, 29, FaceWidth, SKIN, ambient=0.2, gain=0.85,
                            bumps=((35, 20, 3, 0.25), (45, 20, 3, 0.25), (36, 16, 2.5, -0.3),
                                   (44, 16, 2.5, -0.3), (40, 20, 2, 0.35)))
     c.Rect(32, 9, 48, 29, face)
@@ -140,15 +139,12 @@ def Draw():
     for px in (36, 44):
         c.Set(px, 10, 14 if px < 40 else 6)
 
-    common.Nameplate(c, "Quill Vortexa", [15, 13, 5], 0)
+    portrait.Nameplate(c, "Quill Vortexa", [15, 13, 5], 0)
     c.Text(11, 25, "opponent 10 of 10", 8, 0)
     return c
 
 
-def Finish():
-    common.Finish(Draw(), "quill-vortexa", 20, "Quill Vortexa", 8,
-                  ["The strongest of the ten: a sorceress in an ink vortex."])
+def Make():
+    portrait.Finish(Draw(), "quill-vortexa", 20, "Quill Vortexa", 8,
+                    ["The strongest of the ten: a sorceress in an ink vortex."])
 
-
-if __name__ == "__main__":
-    Finish()

@@ -1,13 +1,12 @@
-#!/usr/bin/env python3
 """Lantern Keeper, the ninth opponent: an old hooded keeper in the dark, his
 bearded face lit from below by the lantern he holds up."""
 
 import math
 
-import common
-import pixels
-import scene
-from pixels import Canvas, Mix, Ramp
+import canvas
+import house
+import portrait
+from canvas import Canvas, Ramp
 
 LAMP = (22, 27)  # where the light comes from
 CLOAK = Ramp(1, 1, 1, 6, 6, 14)
@@ -19,14 +18,14 @@ def LampLit(ramp, ambient=0.05, gain=0.95):
     """Shading by the lantern: brighter towards it and where a surface faces it."""
     def f(x, y):
         d = math.sqrt((x - LAMP[0]) ** 2 + (y - LAMP[1]) ** 2)
-        return pixels.Pick(ramp, ambient + gain * max(0.0, 1.0 - d / 34.0))
+        return canvas.Pick(ramp, ambient + gain * max(0.0, 1.0 - d / 34.0))
     return f
 
 
 def Draw():
     c = Canvas(0)
-    scene.Bands(c, Ramp(0, 0, "1/0:1", "1/0:1", "1/0:2"), 21)
-    scene.Stars(c, [(5, 2), (60, 3), (72, 7), (48, 1), (14, 9), (77, 14)], 8)
+    house.Bands(c, Ramp(0, 0, "1/0:1", "1/0:1", "1/0:2"), 21)
+    house.Dots(c, [(5, 2), (60, 3), (72, 7), (48, 1), (14, 9), (77, 14)], 8)
     c.Rect(0, 41, 79, 49, 0)
     # The lantern's glow on the night air.
     c.Veil(LAMP[0], LAMP[1], 20, 13, 6, 1)
@@ -73,15 +72,12 @@ def Draw():
     c.Set(21, 21, 7)
     c.Rect(21, 26, 23, 28, 15)
 
-    common.Nameplate(c, "Lantern Keeper", [15, 14, 6], 0)
+    portrait.Nameplate(c, "Lantern Keeper", [15, 14, 6], 0)
     c.Text(11, 25, "opponent  9 of 10", 8, 0)
     return c
 
 
-def Finish():
-    common.Finish(Draw(), "lantern-keeper", 21, "Lantern Keeper", 8,
-                  ["Ninth of the ten: a hooded keeper lit by his lantern."])
+def Make():
+    portrait.Finish(Draw(), "lantern-keeper", 21, "Lantern Keeper", 8,
+                    ["Ninth of the ten: a hooded keeper lit by his lantern."])
 
-
-if __name__ == "__main__":
-    Finish()

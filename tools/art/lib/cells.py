@@ -1,10 +1,8 @@
-"""Cells of an 80x25 text screen, the .pic/.drw source files, .BIN export and
-ansilove previews, for drawing the match's pictures.
+"""Cells of a text screen (glyph byte, foreground 0-15, background 0-7), the
+glyphs the pictures may use, the VGA colours, and the checks every picture
+keeps (glyph set, free places, contrast).
 
 Dev-time helper only: the game's build never runs it."""
-
-import os
-import subprocess
 
 # The twelve block glyphs the pictures may use besides printable ASCII.
 BLOCKS = {
@@ -19,7 +17,12 @@ for _b in range(32, 127):
 SHADE = {1: 0xB0, 2: 0xB1, 3: 0xB2}
 FULL, LOWER, UPPER, LEFT, RIGHT = 0xDB, 0xDC, 0xDF, 0xDD, 0xDE
 
-ASSETS = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", "..", "..", "assets"))
+# VGA colours, for luma ordering and nearest-colour choices.
+RGB = [(0, 0, 0), (0, 0, 0xAA), (0, 0xAA, 0), (0, 0xAA, 0xAA), (0xAA, 0, 0), (0xAA, 0, 0xAA),
+       (0xAA, 0x55, 0), (0xAA, 0xAA, 0xAA), (0x55, 0x55, 0x55), (0x55, 0x55, 0xFF),
+       (0x55, 0xFF, 0x55), (0x55, 0xFF, 0xFF), (0xFF, 0x55, 0x55), (0xFF, 0x55, 0xFF),
+       (0xFF, 0xFF, 0x55), (0xFF, 0xFF, 0xFF)]
+LUMA = [0.299 * r + 0.587 * g + 0.114 * b for r, g, b in RGB]
 
 
 def GlyphChar(byte):
@@ -108,58 +111,18 @@ def CheckBlank(screen, name, col, row, count, bg, what):
     return problems
 
 
-def WriteSource(path, header, screen, comments=()):
-    with open(path, "w", encoding="utf-8") as f:
-        for line in comments:
-            f.write("# " + line + "\n" if line else "#\n")
-        f.write("\n".join(header) + "\n")
-        f.write(screen.Layers())
+def CheckPrompt(screen, name, col=30, row=25):
+    """The continue prompt's 25 cells: blank on black."""
+    return CheckBlank(screen, name, col, row, 25, 0, "continue prompt")
 
 
-def ReadSource(path):
-    """Parses a .pic or .drw and applies its overlays; returns (Screen, title)."""
-    with open(path, encoding="utf-8") as f:
-        lines = f.read().split("\n")
-    layers, current, overlays, title = {}, None, [], ""
-    for line in lines:
-        if current is None and (line.startswith("#") or not line.strip()):
-            continue
-        if line in ("[glyphs]", "[fg]", "[bg]"):
-            current = line[1:-1]
-            layers[current] = []
-        elif current is not None and line.startswith("|"):
-            assert line.endswith("|") and len(line) >= 2, path + ": bad row " + line
-            layers[current].append(line[1:-1])
-        elif line.startswith("overlay "):
-            parts = line.split()
-            dx, dy = (int(v) for v in parts[3].split(","))
-            lo, hi = 1, 80
-            if len(parts) > 4:
-                lo, hi = (int(v) for v in parts[5].split("-"))
-            overlays.append((parts[1], dx, dy, lo, hi))
-        elif line.startswith("title "):
-            title = line[6:]
-        elif line.startswith("#") or not line.strip():
-            current = None
-        elif line.startswith("picture ") or line.startswith("drawing "):
-            pass
-        else:
-            raise ValueError(path + ": unexpected line " + line)
-    rows = layers["glyphs"]
-    screen = Screen(len(rows[0]), len(rows))
-    for r in range(screen.height):
-        for c in range(screen.width):
-            screen.cells[r][c] = (BYTE_OF[rows[r][c]], int(layers["fg"][r][c], 16),
-                                  int(layers["bg"][r][c]))
-    for rel, dx, dy, lo, hi in overlays:
-        drawing, _ = ReadSource(os.path.join(ASSETS, rel))
-        screen.Overlay(drawing, dx, dy, lo, hi)
-    return screen, title
-
-
-def RenderPng(screen, pngPath):
-    assert screen.width == 80
-    binPath = os.path.splitext(pngPath)[0] + ".bin"
-    with open(binPath, "wb") as f:
-        f.write(screen.Bin())
-    subprocess.run(["ansilove", "-q", "-c", "80", "-o", pngPath, binPath], check=True)
+def Contrast(screen, name, area):
+    """Text glyphs whose luma is too close to their background."""
+    problems = []
+    c0, r0, c1, r1 = area
+    for r in range(r0, r1 + 1):
+        for col in range(c0, c1 + 1):
+            g, fg, bg = screen.Get(col, r)
+            if 33 <= g < 127 and g != 0xFA and abs(LUMA[fg] - LUMA[bg]) < 70:
+                problems.append("%s: low contrast %r %d/%d at %d,%d" % (name, chr(g), fg, bg, col, r))
+    return problems

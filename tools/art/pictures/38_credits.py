@@ -1,11 +1,11 @@
-#!/usr/bin/env python3
 """The credits picture: the logo, then who made the game on a blue board
 framed like the court (a wall above and below it), and the thanks. Row 25
 stays black for the continue prompt (column 30, 25 cells)."""
 
-import common
 import cells
-from pixels import Canvas
+import house
+import sources
+from canvas import Canvas
 
 HEADING = "c r e d i t s"
 ROLES = [
@@ -25,16 +25,16 @@ BOARD = (12, 23)  # rows of the board's walls
 
 def Draw():
     c = Canvas(0)
-    common.Stars(c, STARS)
-    common.Logo(c, "TEXTRALLY", 2)
+    house.Stars(c, STARS)
+    house.Logo(c, "TEXTRALLY", 2)
     top, bottom = BOARD
     # The board: a lit wall edge on its top row, blue inside, a lit edge on
     # the bottom half of its bottom row, a paddle at each end.
-    common.Fill(c, top, bottom, 1)
+    house.Fill(c, top, bottom, 1)
     c.Rect(0, 2 * top - 2, 79, 2 * top - 2, 9)
     c.Rect(0, 2 * bottom - 1, 79, 2 * bottom - 1, 9)
-    common.Paddle(c, 2, 2 * top + 1, 2 * bottom - 4)
-    common.Paddle(c, 76, 2 * top + 1, 2 * bottom - 4)
+    house.Paddle(c, 2, 2 * top + 1, 2 * bottom - 4)
+    house.Paddle(c, 76, 2 * top + 1, 2 * bottom - 4)
     c.Text((80 - len(HEADING)) // 2 + 1, 10, HEADING, 14, 0)
     for i, (role, who) in enumerate(ROLES):
         row = top + 1 + 2 * i
@@ -50,21 +50,19 @@ def Draw():
     for col in (48, 52, 56, 60, 63):
         c.Cell(col, 16, "\u00b7", 9 if col < 56 else 11, 1)
     c.Cell(66, 16, "\u25a0", 14, 1)
-    common.Ball(c, 69, 29)
+    house.Ball(c, 69, 29)
     return c
 
 
-def Finish():
+def Make():
     screen = Draw().ToScreen("credits")
     for col in range(1, 81):
         screen.Put(col, 25, " ", 7, 0)
     screen.Canonical()
-    problems = cells.Check(screen, "38") + common.CheckPrompt(screen, "38") + \
-        common.Contrast(screen, "38", (1, 10, 80, 23))
-    common.Report(problems)
-    print(common.Write(38, "Credits", ["The credits: the continue prompt goes on row 25 from column 30."],
-                       screen, "credits.py"))
+    problems = cells.Check(screen, "38") + cells.CheckPrompt(screen, "38") + \
+        cells.Contrast(screen, "38", (1, 10, 80, 23))
+    sources.Report(problems)
+    sources.WritePicture(38, "Credits", screen,
+                         ["The credits: the continue prompt goes on row 25 from column 30."])
+    sources.Preview(screen, "38")
 
-
-if __name__ == "__main__":
-    Finish()

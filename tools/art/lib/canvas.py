@@ -1,4 +1,4 @@
-"""An 80x50 canvas of half-block pixels in the 16 text colours, with shade
+"""The pixel canvas and the pixel-to-cell converter: an 80x50 canvas of half-block pixels in the 16 text colours, with shade
 mixes, drawing primitives and the conversion to cells.
 
 A pixel is a colour 0-15 or a Mix (a ░▒▓ shade of one colour over a dark
@@ -9,14 +9,9 @@ colours are reported."""
 
 import math
 
-import textart
+import cells
 
-# VGA colours, for luma ordering and nearest-colour choices.
-RGB = [(0, 0, 0), (0, 0, 0xAA), (0, 0xAA, 0), (0, 0xAA, 0xAA), (0xAA, 0, 0), (0xAA, 0, 0xAA),
-       (0xAA, 0x55, 0), (0xAA, 0xAA, 0xAA), (0x55, 0x55, 0x55), (0x55, 0x55, 0xFF),
-       (0x55, 0xFF, 0x55), (0x55, 0xFF, 0xFF), (0xFF, 0x55, 0x55), (0xFF, 0x55, 0xFF),
-       (0xFF, 0xFF, 0x55), (0xFF, 0xFF, 0xFF)]
-LUMA = [0.299 * r + 0.587 * g + 0.114 * b for r, g, b in RGB]
+from cells import LUMA, RGB  # noqa: F401  (LUMA is also read through this module)
 
 
 class Mix:
@@ -67,12 +62,6 @@ def PickD(ramp, t, x, y, amount=0.0):
     return Pick(ramp, t + (B2[y % 2][x % 2] / 3.0 - 0.5) * amount / len(ramp))
 
 
-LIGHT = (-0.55, -0.65, 0.52)  # from the upper left, in front
-
-
-def _norm(v):
-    n = math.sqrt(sum(a * a for a in v)) or 1.0
-    return tuple(a / n for a in v)
 
 
 class Canvas:
@@ -180,7 +169,7 @@ class Canvas:
     # --- cells drawn over the pixels --------------------------------------
     def Cell(self, col, row, glyph, fg, bg):
         if isinstance(glyph, str):
-            glyph = textart.BYTE_OF[glyph]
+            glyph = cells.BYTE_OF[glyph]
         self.cells[(col, row)] = (glyph, fg, bg)
 
     def Text(self, col, row, text, fg, bg):
@@ -192,7 +181,7 @@ class Canvas:
 
     # --- conversion -------------------------------------------------------
     def ToScreen(self, report=None):
-        s = textart.Screen(80, 25)
+        s = cells.Screen(80, 25)
         conflicts = []
         for row in range(25):
             for col in range(80):
@@ -229,60 +218,22 @@ def CellOf(t, b):
     if isinstance(t, Mix) and isinstance(b, Mix):
         if (t.fg, t.bg) == (b.fg, b.bg):
             lvl = (t.level + b.level + 1) // 2 if t.level != b.level else t.level
-            return (textart.SHADE[lvl], t.fg, t.bg)
+            return (cells.SHADE[lvl], t.fg, t.bg)
     if isinstance(t, Mix):
         t = t.Solid()
     if isinstance(b, Mix):
         b = b.Solid()
     if t == b:
-        return (32, 7, t) if t < 8 else (textart.FULL, t, 0)
+        return (32, 7, t) if t < 8 else (cells.FULL, t, 0)
     if t >= 8 and b >= 8:
         return None
     if t >= 8:
-        return (textart.UPPER, t, b)
+        return (cells.UPPER, t, b)
     if b >= 8:
-        return (textart.LOWER, b, t)
+        return (cells.LOWER, b, t)
     if LUMA[t] >= LUMA[b]:
-        return (textart.UPPER, t, b)
-    return (textart.LOWER, b, t)
-
-
-# --- shading helpers --------------------------------------------------------
-
-def Lambert(nx, ny, nz, light=LIGHT):
-    lx, ly, lz = _norm(light)
-    return max(0.0, nx * lx + ny * ly + nz * lz)
-
-
-def SphereShade(cx, cy, rx, ry, ramp, light=LIGHT, ambient=0.06, gain=0.78):
-    """Shading of an ellipsoid bulging towards the viewer."""
-    def f(x, y):
-        dx, dy = (x - cx) / rx, (y - cy) / ry
-        d2 = dx * dx + dy * dy
-        nz = math.sqrt(max(0.0, 1.0 - d2))
-        return PickD(ramp, Lit(Lambert(dx, dy, nz, light), ambient, gain), x, y)
-    return f
-
-
-def CylinderShade(cx, rx, ramp, light=LIGHT, ambient=0.06, gain=0.78):
-    """A vertical cylinder around x = cx."""
-    def f(x, y):
-        dx = max(-1.0, min(1.0, (x - cx) / rx))
-        nz = math.sqrt(max(0.0, 1.0 - dx * dx))
-        return PickD(ramp, Lit(Lambert(dx, -0.15, nz, light), ambient, gain), x, y)
-    return f
-
-
-def Vertical(y0, y1, ramp, dither=True):
-    """Top-to-bottom gradient over the ramp, with a 2-pixel ordered dither
-    between steps so that no hard band forms."""
-    def f(x, y):
-        t = (y - y0) / float(max(1, y1 - y0))
-        if dither:
-            t += ((x + y) % 2 - 0.5) * 0.5 / len(ramp)
-        return Pick(ramp, t)
-    return f
-
+        return (cells.UPPER, t, b)
+    return (cells.LOWER, b, t)
 
 BAYER = [[0, 8, 2, 10], [12, 4, 14, 6], [3, 11, 1, 9], [15, 7, 13, 5]]
 
@@ -292,38 +243,9 @@ def Dither(x, row, amount):
     return (BAYER[row % 4][x % 4] / 15.0 - 0.5) * amount
 
 
-def Radial(cx, cy, r, ramp, aspect=1.0, cellwise=True, dither=0.8):
-    """A glow around (cx, cy); cellwise keeps both pixels of a cell equal so
-    the shade glyphs stay whole; the steps are dithered to avoid rings."""
-    def f(x, y):
-        yy = (y // 2) * 2 + 0.5 if cellwise else y
-        d = math.sqrt(((x - cx) / aspect) ** 2 + (yy - cy) ** 2) / r
-        return Pick(ramp, 1.0 - d + Dither(x, y // 2, dither / len(ramp)))
-    return f
-
-
-def Revolved(cx, top, bottom, width, ramp, light=LIGHT, ambient=0.06, gain=0.78, bumps=()):
-    """A body of revolution around x = cx from row top to bottom, width(y)
-    giving its half width; bumps (x, y, r, h) dent or raise the surface."""
-    def f(x, y):
-        w = width(y)
-        if w <= 0 or abs(x - cx) > w:
-            return None
-        dx = (x - cx) / w
-        nz = math.sqrt(max(0.02, 1.0 - dx * dx))
-        slope = (width(y + 0.5) - width(y - 0.5))
-        nx, ny = dx, -slope * nz
-        for bx, by, r, h in bumps:
-            d2 = ((x - bx) ** 2 + (y - by) ** 2) / (r * r)
-            if d2 < 1.0:
-                k = h * math.exp(-2.5 * d2) * 2.0
-                nx += k * (x - bx) / r
-                ny += k * (y - by) / r
-        n = math.sqrt(nx * nx + ny * ny + nz * nz)
-        return PickD(ramp, Lit(Lambert(nx / n, ny / n, nz / n, light), ambient, gain), x, y)
-    return f
-
-
-def Lit(lam, ambient=0.06, gain=0.78, specular=0.3, power=14):
-    """Ramp position for a Lambert term: diffuse plus a small highlight."""
-    return ambient + gain * lam + specular * (lam ** power)
+def Under(c, col, row):
+    """Background colour under a cell (its top pixel), for text or a dot drawn over it."""
+    v = c.px[2 * row - 2][col - 1]
+    if isinstance(v, Mix):
+        return v.bg
+    return v if v < 8 else 0

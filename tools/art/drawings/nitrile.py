@@ -1,13 +1,9 @@
-#!/usr/bin/env python3
 """Nitrile, the seventh opponent: a lab chemist turned half machine, in a
 white coat and blue nitrile gloves, holding up a glowing flask."""
 
-import math
-
-import common
-import pixels
-import scene
-from pixels import Canvas, Mix, Ramp
+import portrait
+import shading
+from canvas import Canvas, Ramp
 
 COAT = Ramp(8, 7, 7, 7, 15)
 GLOVE = Ramp(1, 1, 9, 9, 11)
@@ -46,7 +42,7 @@ def Draw():
     c.Rect(0, 39, 79, 39, 8)  # the bench edge
 
     # Shoulders in a lab coat with wide lapels.
-    c.Poly([(12, 50), (16, 36), (28, 31), (52, 31), (64, 36), (68, 50)], scene.Shaded(COAT, 38, 44, 28, 16))
+    c.Poly([(12, 50), (16, 36), (28, 31), (52, 31), (64, 36), (68, 50)], shading.Shaded(COAT, 38, 44, 28, 16))
     c.Poly([(33, 31), (47, 31), (44, 42), (40, 46), (36, 42)], 1)  # blue shirt
     c.Poly([(30, 31), (36, 31), (40, 46), (33, 38)], lambda x, y: 15 if x < 35 else 7)
     c.Poly([(44, 31), (50, 31), (47, 38), (40, 46)], 8)
@@ -57,9 +53,9 @@ def Draw():
 
     # Head, lit from the upper left: the human half on our left, a steel
     # plate with one red eye on our right, short dark hair on top.
-    c.Rect(36, 27, 44, 32, pixels.CylinderShade(39, 5, SKIN))
+    c.Rect(36, 27, 44, 32, shading.CylinderShade(39, 5, SKIN))
     c.Rect(36, 31, 44, 31, 6)  # the collar's shadow on his neck
-    c.Ellipse(40, 18, 9, 11, scene.Shaded(SKIN, 37, 15, 9, 11, ambient=0.3, gain=0.8))
+    c.Ellipse(40, 18, 9, 11, shading.Shaded(SKIN, 37, 15, 9, 11, ambient=0.3, gain=0.8))
     c.Ellipse(40, 18, 9, 11, lambda x, y: Plate(x, y) if x >= Seam(y) else None)
     for y in range(8, 30):
         c.Set(Seam(y), y, 0)
@@ -93,17 +89,17 @@ def Draw():
 
     # A gloved hand holding up the flask, bubbling green.
     c.Poly([(11, 50), (15, 34), (23, 34), (24, 42), (22, 50)],
-           scene.Shaded(COAT, 18, 38, 8, 12))  # the sleeve
+           shading.Shaded(COAT, 18, 38, 8, 12))  # the sleeve
     c.Rect(14, 12, 17, 18, lambda x, y: 7 if x < 16 else 8)  # the flask's neck
     c.Rect(13, 11, 18, 11, 7)
-    c.Ellipse(15.5, 23.5, 7, 6, scene.Shaded(Ramp(8, 7, 7, 15), 14, 22, 7, 6))
-    c.Ellipse(15.5, 24, 5.8, 4.8, lambda x, y: scene.Shaded(BREW, 14, 22, 6, 5)(x, y) if y >= 22 else 0)
+    c.Ellipse(15.5, 23.5, 7, 6, shading.Shaded(Ramp(8, 7, 7, 15), 14, 22, 7, 6))
+    c.Ellipse(15.5, 24, 5.8, 4.8, lambda x, y: shading.Shaded(BREW, 14, 22, 6, 5)(x, y) if y >= 22 else 0)
     for bx, by in ((14, 24), (17, 26), (12, 25)):
         c.Set(bx, by, 15)
     for x, y, r in ((15, 7, 2.2), (18, 3, 2.6), (14, 0, 2.0)):
         c.Veil(x, y, r * 1.3, r, 10, 2)
     # The glove cups the flask from below, thumb and fingers up its sides.
-    c.Ellipse(16, 31.5, 6, 1.8, scene.Shaded(GLOVE, 13, 30, 6, 2.5))
+    c.Ellipse(16, 31.5, 6, 1.8, shading.Shaded(GLOVE, 13, 30, 6, 2.5))
     c.Rect(9, 26, 9, 31, 9)  # thumb
     c.Rect(10, 27, 10, 31, 1)
     c.Rect(21, 25, 21, 31, 9)  # fingers
@@ -120,15 +116,12 @@ def Draw():
         c.Set(tx, 31, 15)
     c.Rect(56, 36, 73, 37, 6)
 
-    common.Nameplate(c, "Nitrile", [15, 11, 9], 1)
+    portrait.Nameplate(c, "Nitrile", [15, 11, 9], 1)
     c.Text(11, 25, "opponent  7 of 10", 8, 0)
     return c
 
 
-def Finish():
-    common.Finish(Draw(), "nitrile", 13, "Nitrile", 8,
-                  ["Seventh of the ten: a half-machine chemist in blue gloves."])
+def Make():
+    portrait.Finish(Draw(), "nitrile", 13, "Nitrile", 8,
+                    ["Seventh of the ten: a half-machine chemist in blue gloves."])
 
-
-if __name__ == "__main__":
-    Finish()

@@ -1,13 +1,12 @@
-#!/usr/bin/env python3
 """Basalt Fern, the eighth opponent: a golem of basalt columns with ferns
 growing from his crown and shoulders, lit by a volcanic glow."""
 
 import math
 
-import common
-import pixels
-import scene
-from pixels import Canvas, Mix, Ramp
+import canvas
+import house
+import portrait
+from canvas import Canvas, Ramp
 
 STONE = Ramp(0, 8, 8, 8, 7, 7)
 FERN = Ramp(0, 2, 2, 10)
@@ -23,10 +22,10 @@ def Columns(c, x0, x1, y0, y1, light, seed):
         top = y0 + (k * 5) % 4
         u = (x + w / 2.0 - (x0 + x1) / 2.0) / max(1.0, (x1 - x0) / 2.0)
         t = light - 0.45 * u + ((k * 3) % 3 - 1) * 0.08
-        tone = pixels.Pick(STONE, t)
+        tone = canvas.Pick(STONE, t)
         c.Rect(int(x), top + 1, int(x + w - 1), y1, tone)
-        c.Rect(int(x), top, int(x + w - 1), top, pixels.Pick(STONE, t + 0.25))
-        c.Rect(int(x + w - 1), top + 1, int(x + w - 1), y1, pixels.Pick(STONE, t - 0.2))
+        c.Rect(int(x), top, int(x + w - 1), top, canvas.Pick(STONE, t + 0.25))
+        c.Rect(int(x + w - 1), top + 1, int(x + w - 1), y1, canvas.Pick(STONE, t - 0.2))
         x += w
         k += 1
 
@@ -54,7 +53,7 @@ def Frond(c, x, y, angle, length):
 
 def Draw():
     c = Canvas(0)
-    scene.Bands(c, Ramp(0, 0, 0, "4/0:1", "4/0:2", "4/0:3", 4, "12/4:1", "12/4:2"), 21)
+    house.Bands(c, Ramp(0, 0, 0, "4/0:1", "4/0:2", "4/0:3", 4, "12/4:1", "12/4:2"), 21)
     # Distant lava seams.
     for x in range(80):
         y = 36 + 2 * math.sin(x * 0.2)
@@ -64,10 +63,10 @@ def Draw():
 
     # Shoulders and chest: a broad slab of columns.
     Columns(c, 10, 70, 30, 41, 0.55, 3)
-    c.Poly([(10, 30), (18, 26), (62, 26), (70, 30)], lambda x, y: pixels.Pick(STONE, 0.75 - (x - 10) / 110.0))
+    c.Poly([(10, 30), (18, 26), (62, 26), (70, 30)], lambda x, y: canvas.Pick(STONE, 0.75 - (x - 10) / 110.0))
     # Head: a block of columns with a heavy brow.
     Columns(c, 26, 54, 6, 29, 0.7, 1)
-    c.Rect(26, 14, 54, 15, lambda x, y: pixels.Pick(STONE, 0.3 if y == 15 else 0.7 - (x - 26) / 60.0))
+    c.Rect(26, 14, 54, 15, lambda x, y: canvas.Pick(STONE, 0.3 if y == 15 else 0.7 - (x - 26) / 60.0))
     # Eyes glowing like embers under the brow, a seam of a mouth.
     for ex in (34, 46):
         c.Rect(ex - 3, 17, ex + 2, 19, 0)
@@ -93,15 +92,12 @@ def Draw():
                        (53, 9, 25, 8), (14, 27, 125, 9), (66, 27, 55, 9), (21, 27, 95, 7)):
         Frond(c, x, y, a, l)
 
-    common.Nameplate(c, "Basalt Fern", [15, 10, 2], 0)
+    portrait.Nameplate(c, "Basalt Fern", [15, 10, 2], 0)
     c.Text(11, 25, "opponent  8 of 10", 8, 0)
     return c
 
 
-def Finish():
-    common.Finish(Draw(), "basalt-fern", 12, "Basalt Fern", 8,
-                  ["Eighth of the ten: a basalt golem overgrown with ferns."])
+def Make():
+    portrait.Finish(Draw(), "basalt-fern", 12, "Basalt Fern", 8,
+                    ["Eighth of the ten: a basalt golem overgrown with ferns."])
 
-
-if __name__ == "__main__":
-    Finish()

@@ -1,6 +1,6 @@
 """Lettering on the half-block canvas: the big TEXTRALLY logo face (twelve
 pixels high, two-pixel strokes, so every bar fills whole cell rows) and a small
-face five pixels high for headings.
+block face five pixels high for names and headings.
 
 Both are filled one colour per cell row (so no cell needs two bright colours)
 and cast a shadow down and to the right, away from the upper-left light."""
@@ -151,15 +151,19 @@ def BigMask(text, x, y, kern=KERN, gap=2):
     cx = x
     text = text.upper()
     for i, ch in enumerate(text):
-        rows = BIG[ch]
-        for ry, line in enumerate(rows):
-            for rx, bit in enumerate(line):
-                if bit == "#":
-                    mask.add((cx + rx, y + ry))
-        cx += len(rows[0])
+        cx = _Stamp(BIG[ch], cx, y, mask)
         if i + 1 < len(text):
             cx += kern.get(ch + text[i + 1], gap)
     return mask, cx
+
+
+def _Stamp(rows, x, y, mask):
+    """Adds a letter's pixels at (x, y) to the mask; returns its right edge."""
+    for ry, line in enumerate(rows):
+        for rx, bit in enumerate(line):
+            if bit == "#":
+                mask.add((x + rx, y + ry))
+    return x + len(rows[0])
 
 
 def BigWidth(text, kern=KERN, gap=2):
@@ -167,20 +171,7 @@ def BigWidth(text, kern=KERN, gap=2):
     return right
 
 
-def Paint(canvas, mask, y, bands, depth=()):
-    """Fills the mask one colour per cell row from y (bands[k] for cell row k)
-    and extrudes it: depth[i] is the colour of the copy offset i+1 pixels down
-    and to the right (the darker steps last)."""
-    for i in range(len(depth) - 1, -1, -1):
-        d = i + 1
-        for (px, py) in mask:
-            q = (px + d, py + d)
-            if q not in mask:
-                canvas.Set(q[0], q[1], depth[i])
-    for (px, py) in mask:
-        canvas.Set(px, py, bands[min(len(bands) - 1, (py - y) // 2)])
-
-
+# The small face, five pixels high.
 SMALL = {
     "A": [".#.", "#.#", "###", "#.#", "#.#"],
     "B": ["##.", "#.#", "##.", "#.#", "##."],
@@ -190,7 +181,7 @@ SMALL = {
     "F": ["###", "#..", "##.", "#..", "#.."],
     "G": [".##", "#..", "#.#", "#.#", ".##"],
     "H": ["#.#", "#.#", "###", "#.#", "#.#"],
-    "I": ["###", ".#.", ".#.", ".#.", "###"],
+    "I": ["#", "#", "#", "#", "#"],
     "J": ["..#", "..#", "..#", "#.#", ".#."],
     "K": ["#.#", "#.#", "##.", "#.#", "#.#"],
     "L": ["#..", "#..", "#..", "#..", "###"],
@@ -198,6 +189,7 @@ SMALL = {
     "N": ["#..#", "##.#", "#.##", "#..#", "#..#"],
     "O": [".#.", "#.#", "#.#", "#.#", ".#."],
     "P": ["##.", "#.#", "##.", "#..", "#.."],
+    "Q": [".#.", "#.#", "#.#", "##.", ".##"],
     "R": ["##.", "#.#", "##.", "#.#", "#.#"],
     "S": [".##", "#..", ".#.", "..#", "##."],
     "T": ["###", ".#.", ".#.", ".#.", ".#."],
@@ -208,22 +200,27 @@ SMALL = {
     "Y": ["#.#", "#.#", ".#.", ".#.", ".#."],
     "Z": ["###", "..#", ".#.", "#..", "###"],
     "!": ["#", "#", "#", ".", "#"],
-    " ": ["..", "..", "..", "..", ".."],
+    "?": ["##.", "..#", ".#.", "...", ".#."],
+    " ": [".", ".", ".", ".", "."],
 }
 
 
-def SmallMask(text, x, y, gap=1):
+def SmallWidth(text, gap=1):
+    return sum(len(SMALL[ch][0]) + gap for ch in text.upper()) - gap
+
+
+def DrawSmall(canvas, x, y, text, bands, shadow=None, gap=1):
+    """Letters with their top-left at pixel (x, y); y should be even so the
+    bands fall on cell rows. bands: colours for pixel rows 0-1, 2-3, 4."""
     mask = set()
     cx = x
     for ch in text.upper():
-        rows = SMALL[ch]
-        for ry, line in enumerate(rows):
-            for rx, bit in enumerate(line):
-                if bit == "#":
-                    mask.add((cx + rx, y + ry))
-        cx += len(rows[0]) + gap
-    return mask, cx - gap
-
-
-def SmallWidth(text, gap=1):
-    return SmallMask(text, 0, 0, gap)[1]
+        cx = _Stamp(SMALL[ch], cx, y, mask) + gap
+    if shadow is not None:
+        for (px, py) in mask:
+            for sx, sy in ((1, 1), (1, 0), (0, 1)):
+                if (px + sx, py + sy) not in mask:
+                    canvas.Set(px + sx, py + sy, shadow)
+    for (px, py) in mask:
+        canvas.Set(px, py, bands[min(len(bands) - 1, (py - y) // 2)])
+    return cx - gap

@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """The closing picture, left on the terminal when the game ends: the logo,
 the ball setting like a sun behind the court's wall with both paddles
 standing by, the farewell, and on row 16 the hidden inputs. Rows 17-25 are
@@ -6,9 +5,10 @@ blank, light grey on black: the shell's prompt follows from row 18."""
 
 import math
 
-import common
 import cells
-from pixels import Canvas
+import house
+import sources
+from canvas import Canvas
 
 FAREWELL = "thanks for playing textrally"
 # The main menu's hidden word and the rounds field's special entries.
@@ -31,18 +31,18 @@ def Sun(c, cx, cy, r):
 
 def Draw():
     c = Canvas(0)
-    common.Stars(c, STARS)
-    common.Logo(c, "TEXTRALLY", 2)
+    house.Stars(c, STARS)
+    house.Logo(c, "TEXTRALLY", 2)
     Sun(c, 39.5, 26.5, 10.0)
-    common.Wall(c, 0, 79, 26)
-    common.Paddle(c, 20, 19, 25)
-    common.Paddle(c, 58, 19, 25)
+    house.Wall(c, 0, 79, 26)
+    house.Paddle(c, 20, 19, 25)
+    house.Paddle(c, 58, 19, 25)
     c.Text((80 - len(FAREWELL)) // 2 + 1, 15, FAREWELL, 15, 0)
     c.Text((80 - len(HIDDEN)) // 2 + 1, 16, HIDDEN, 3, 0)
     return c
 
 
-def Finish():
+def Make():
     screen = Draw().ToScreen("closing")
     for row in range(17, 26):
         for col in range(1, 81):
@@ -51,10 +51,8 @@ def Finish():
     problems = cells.Check(screen, "05")
     for row in range(17, 26):
         problems += cells.CheckBlank(screen, "05", 1, row, 80, 0, "shell area")
-    common.Report(problems)
-    print(common.Write(5, "Thanks for playing", ["The closing picture: rows 17-25 stay blank for the shell that follows."],
-                       screen, "closing.py"))
+    sources.Report(problems)
+    sources.WritePicture(5, "Thanks for playing", screen,
+                         ["The closing picture: rows 17-25 stay blank for the shell that follows."])
+    sources.Preview(screen, "05")
 
-
-if __name__ == "__main__":
-    Finish()

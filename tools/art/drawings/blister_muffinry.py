@@ -1,12 +1,12 @@
-#!/usr/bin/env python3
 """Blister Muffinry, the second opponent: a puffed-up, blistered muffin in his
 paper cup and baker's hat, waving a rolling pin in a cloud of flour."""
 
 import math
 
-import common
-import pixels
-from pixels import Canvas, Mix, Pick, Ramp
+import canvas
+import portrait
+import shading
+from canvas import Canvas, Mix, Pick, Ramp
 
 CRUST = Ramp(4, 4, 4, 6, 6, 6, 14)
 HAT = Ramp(8, 7, 7, 15, 15)
@@ -45,24 +45,24 @@ def Draw():
         w = 18 - (y - 25) * 5 / 15.0
         u = (x - 40) / w
         pleat = int((u + 1.0) * 7) % 2
-        lam = pixels.Lambert(u, 0.0, math.sqrt(max(0.0, 1 - u * u)))
-        t = pixels.Lit(lam) - 0.18 * pleat
-        return pixels.PickD(Ramp(5, 5, 5, 13, 13, 15), t, x, y)
+        lam = shading.Lambert(u, 0.0, math.sqrt(max(0.0, 1 - u * u)))
+        t = shading.Lit(lam) - 0.18 * pleat
+        return canvas.PickD(Ramp(5, 5, 5, 13, 13, 15), t, x, y)
     c.Poly(cup, Cup)
     c.Rect(27, 40, 53, 40, 5)
 
     # Stubby dough arms; the right one waves a rolling pin.
     c.Line(57, 30, 66, 22, 6, width=3)
     c.Line(56, 29, 65, 21, 12, width=1)
-    c.Ellipse(67, 21, 2.5, 2.2, pixels.SphereShade(67, 21, 2.5, 2.2, DOUGH))
+    c.Ellipse(67, 21, 2.5, 2.2, shading.SphereShade(67, 21, 2.5, 2.2, DOUGH))
     for i in range(25):
         t = i / 24.0
         x, y = 61 + 12 * t, 13 + 16 * t
-        c.Line(x, y, x, y, pixels.PickD(WOOD, 0.75 - 0.3 * t, int(x), int(y)), width=3)
+        c.Line(x, y, x, y, canvas.PickD(WOOD, 0.75 - 0.3 * t, int(x), int(y)), width=3)
     for ex, ey in ((60.5, 12), (73.5, 30)):
         c.Line(ex, ey, ex, ey, 6, width=2)
     c.Line(23, 30, 17, 36, 6, width=3)
-    c.Ellipse(16, 37, 2.5, 2.2, pixels.SphereShade(16, 37, 2.5, 2.2, DOUGH))
+    c.Ellipse(16, 37, 2.5, 2.2, shading.SphereShade(16, 37, 2.5, 2.2, DOUGH))
 
     # The muffin top, overhanging the cup, puffed and blistered.
     def Crust(x, y):
@@ -76,7 +76,7 @@ def Draw():
                 ny += 1.6 * (y - by) / r
                 nz += 0.3
         n = math.sqrt(nx * nx + ny * ny + nz * nz)
-        return pixels.PickD(CRUST, pixels.Lit(pixels.Lambert(nx / n, ny / n, nz / n), 0.1, 0.85), x, y)
+        return canvas.PickD(CRUST, shading.Lit(shading.Lambert(nx / n, ny / n, nz / n), 0.1, 0.85), x, y)
     c.Ellipse(40, 22, 21, 12, lambda x, y: Crust(x, y) if y <= 27 else None)
     c.Ellipse(40, 27, 20, 1.6, lambda x, y: 4 if y >= 27 else None)
     for bx, by, r in BLISTERS:  # the glossy top of each blister
@@ -98,9 +98,9 @@ def Draw():
     c.Set(43, 25, 12)
 
     # Baker's hat: a puffed toque with a band.
-    c.Rect(30, 6, 50, 10, pixels.CylinderShade(40, 10, HAT))
+    c.Rect(30, 6, 50, 10, shading.CylinderShade(40, 10, HAT))
     for hx, hy, r in ((32, 4, 4.5), (48, 4, 4.5), (40, 2.5, 5.5)):
-        c.Ellipse(hx, hy, r, 3.6, pixels.SphereShade(hx, hy, r, 3.6, HAT))
+        c.Ellipse(hx, hy, r, 3.6, shading.SphereShade(hx, hy, r, 3.6, HAT))
     c.Rect(30, 9, 50, 10, lambda x, y: 7 if x < 44 else 8)
     c.Line(30, 11, 50, 11, 4)
 
@@ -110,15 +110,12 @@ def Draw():
     for x, row in ((8, 8), (15, 4), (22, 10), (70, 3), (75, 10), (58, 5), (12, 16), (76, 18)):
         c.Cell(x, row, "\u00b7", 15, 3 if row > 7 else 0)
 
-    common.Nameplate(c, "Blister Muffinry", [15, 14, 6], 4)
+    portrait.Nameplate(c, "Blister Muffinry", [15, 14, 6], 4)
     c.Text(11, 25, "opponent  2 of 10", 8, 0)
     return c
 
 
-def Finish():
-    common.Finish(Draw(), "blister-muffinry", 18, "Blister Muffinry", 8,
-                  ["Second of the ten: a blistered muffin baker in a paper cup."])
+def Make():
+    portrait.Finish(Draw(), "blister-muffinry", 18, "Blister Muffinry", 8,
+                    ["Second of the ten: a blistered muffin baker in a paper cup."])
 
-
-if __name__ == "__main__":
-    Finish()

@@ -1,13 +1,13 @@
-#!/usr/bin/env python3
 """Grimsoul, the fourth opponent: a tall hooded shape with pale eyes, a scythe
 over the shoulder, a green mist and a low moon behind."""
 
 import math
 
-import common
-import pixels
-import scene
-from pixels import Canvas, Mix, Ramp
+import canvas
+import house
+import portrait
+import shading
+from canvas import Canvas, Mix, Ramp
 
 CLOTH = Ramp(0, 0, 8, 8, 8, 7)
 BONE = Ramp(8, 7, 7, 15)
@@ -17,15 +17,15 @@ BLADE = Ramp(8, 7, 15, 15)
 
 def Draw():
     c = Canvas(0)
-    scene.Bands(c, Ramp(0, 0, "2/0:1", "2/0:1", "2/0:2", "2/0:2", "2/0:3"), 21)
+    house.Bands(c, Ramp(0, 0, "2/0:1", "2/0:1", "2/0:2", "2/0:2", "2/0:3"), 21)
     # The moon, low on the left, and its glow.
     c.Veil(14, 9, 8.5, 6.5, 2, 3)
-    c.Ellipse(14, 9, 5, 5, scene.Shaded(Ramp(7, 7, 15, 15), 14, 9, 5, 5, ambient=0.4))
+    c.Ellipse(14, 9, 5, 5, shading.Shaded(Ramp(7, 7, 15, 15), 14, 9, 5, 5, ambient=0.4))
     c.Ellipse(16, 8, 1.2, 1.2, 7)
     # Gravestones and the ground.
     for gx, gy, w, h in ((6, 32, 4, 9), (70, 30, 5, 11), (76, 34, 3, 7), (58, 35, 3, 6)):
-        c.Rect(gx - w, gy, gx + w, 41, scene.Shaded(Ramp(0, 8, 8, 7), gx, gy + 3, w + 1, h))
-        c.Ellipse(gx, gy, w, 2.5, scene.Shaded(Ramp(0, 8, 8, 7), gx, gy + 3, w + 1, h))
+        c.Rect(gx - w, gy, gx + w, 41, shading.Shaded(Ramp(0, 8, 8, 7), gx, gy + 3, w + 1, h))
+        c.Ellipse(gx, gy, w, 2.5, shading.Shaded(Ramp(0, 8, 8, 7), gx, gy + 3, w + 1, h))
         c.Rect(gx - 1, gy + 2, gx + 1, gy + 2, 0)
         c.Rect(gx, gy + 1, gx, gy + 5, 0)
     for x in range(80):
@@ -43,12 +43,12 @@ def Draw():
     for i in range(20):
         t = 1 - i / 19.0
         blade.append((58 - 30 * t, 3 + 2 * math.sin(t * math.pi) - 1 - 4 * t * t + 6 * t + 3.5 * (1 - t) + 0.5))
-    c.Poly(blade, lambda x, y: pixels.Pick(BLADE, 0.2 + (60 - x) / 40.0))
+    c.Poly(blade, lambda x, y: canvas.Pick(BLADE, 0.2 + (60 - x) / 40.0))
     c.Line(28, 6, 58, 3, 15)
 
     # Robe and hood: a tall cowl, falling folds.
     robe = [(22, 50), (27, 30), (31, 20), (34, 11), (40, 6), (46, 11), (50, 20), (54, 30), (59, 50)]
-    c.Poly(robe, scene.Shaded(CLOTH, 40, 30, 20, 26))
+    c.Poly(robe, shading.Shaded(CLOTH, 40, 30, 20, 26))
     for fx in (30, 36, 45, 51):  # folds
         c.Line(fx, 32, fx - (1 if fx < 40 else -1) * 2, 49, 0)
         c.Line(fx - 1, 33, fx - 1 - (1 if fx < 40 else -1) * 2, 49, 8 if fx < 40 else 0)
@@ -68,19 +68,16 @@ def Draw():
 
     # Bony hands on the snath.
     for hx, hy in ((46, 20), (31, 38)):
-        c.Ellipse(hx, hy, 3, 2, scene.Shaded(BONE, hx, hy, 3, 2))
+        c.Ellipse(hx, hy, 3, 2, shading.Shaded(BONE, hx, hy, 3, 2))
         for k in range(3):
             c.Set(hx - 1 + k, hy + 1, 8)
 
-    common.Nameplate(c, "Grimsoul", [15, 10, 2], 0)
+    portrait.Nameplate(c, "Grimsoul", [15, 10, 2], 0)
     c.Text(11, 25, "opponent  4 of 10", 8, 0)
     return c
 
 
-def Finish():
-    common.Finish(Draw(), "grimsoul", 15, "Grimsoul", 8,
-                  ["Fourth of the ten: a hooded shape with pale eyes."])
+def Make():
+    portrait.Finish(Draw(), "grimsoul", 15, "Grimsoul", 8,
+                    ["Fourth of the ten: a hooded shape with pale eyes."])
 
-
-if __name__ == "__main__":
-    Finish()

@@ -1,13 +1,13 @@
-#!/usr/bin/env python3
 """Halbertine, the third opponent: a stern castle guard in a morion helmet and
 breastplate, her halberd upright beside her, battlements at dusk behind."""
 
 import math
 
-import common
-import pixels
-import scene
-from pixels import Canvas, Mix, Ramp
+import canvas
+import house
+import portrait
+import shading
+from canvas import Canvas, Ramp
 
 STEEL = Ramp(0, 8, 8, 7, 7, 7, 15)
 SKIN = Ramp(4, 6, 6, 6, 12, 12)
@@ -38,7 +38,7 @@ def Breastplate(x, y):
         t = 0.72 - 0.5 * abs(dx) ** 2
     else:
         t = 0.45 - 0.4 * dx
-    return pixels.Pick(PLATE, t - 0.008 * (y - 33))
+    return canvas.Pick(PLATE, t - 0.008 * (y - 33))
 
 
 def Pauldron(x, y, cx, cy, rx, ry):
@@ -48,7 +48,7 @@ def Pauldron(x, y, cx, cy, rx, ry):
     d2 = dx * dx + dy * dy
     if d2 > 1.0:
         return None
-    lam = pixels.Lambert(dx, dy, math.sqrt(max(0.0, 1.0 - d2)))
+    lam = shading.Lambert(dx, dy, math.sqrt(max(0.0, 1.0 - d2)))
     t = 0.1 + 0.85 * lam
     for off in (0.5, 2.9):  # the plate edges, arching down round the arm
         edge = cy + off + 2.6 * dx * dx
@@ -56,12 +56,12 @@ def Pauldron(x, y, cx, cy, rx, ry):
             return 0
         if edge + 0.5 <= y < edge + 1.5:
             t += 0.25
-    return pixels.Pick(PLATE, t)
+    return canvas.Pick(PLATE, t)
 
 
 def Draw():
     c = Canvas(0)
-    scene.Bands(c, Ramp(0, 0, "4/0:1", "4/0:1", "4/0:2", "4/0:2", "12/4:1"), 17)
+    house.Bands(c, Ramp(0, 0, "4/0:1", "4/0:1", "4/0:2", "4/0:2", "12/4:1"), 17)
     # Battlements against the dusk.
     for x in range(80):
         top = 27 if (x // 6) % 2 == 0 else 30
@@ -72,13 +72,13 @@ def Draw():
     for x in range(80):
         if (x // 6) % 2 == 0:
             c.Set(x, 27, 8 if x % 6 == 0 else 0)
-    scene.Stars(c, [(6, 2), (22, 3), (57, 2), (74, 5), (13, 6), (70, 1)], 7)
+    house.Dots(c, [(6, 2), (22, 3), (57, 2), (74, 5), (13, 6), (70, 1)], 7)
 
     # Halberd: shaft, axe blade, spike and back hook.
     c.Rect(61, 4, 62, 49, lambda x, y: 14 if x == 61 else 6)
     c.Line(61.5, 0, 61.5, 4, 7, width=2)
     c.Poly([(63, 5), (70, 2), (74, 8), (73, 15), (70, 18), (63, 12)],
-           lambda x, y: pixels.PickD(STEEL, 0.85 - 0.05 * (x - 63) - 0.03 * (y - 2), x, y))
+           lambda x, y: canvas.PickD(STEEL, 0.85 - 0.05 * (x - 63) - 0.03 * (y - 2), x, y))
     c.Line(70, 2, 73, 15, 15)
     c.Poly([(60, 7), (55, 10), (60, 10)], 8)
     c.Rect(60, 4, 63, 5, 7)
@@ -103,18 +103,18 @@ def Draw():
     c.Set(60, 42, 15)
 
     # Neck and gorget.
-    c.Rect(34, 27, 42, 33, pixels.CylinderShade(38, 5, SKIN))
-    c.Ellipse(38, 33.5, 10, 2.5, scene.Shaded(STEEL, 38, 33, 10, 3, ambient=0.3))
+    c.Rect(34, 27, 42, 33, shading.CylinderShade(38, 5, SKIN))
+    c.Ellipse(38, 33.5, 10, 2.5, shading.Shaded(STEEL, 38, 33, 10, 3, ambient=0.3))
 
     # A red braid falling over her right shoulder (our left).
     for i in range(14):
         y = 22 + i * 1.6
         x = 28 - 2.5 * math.sin(i * 0.35)
-        c.Ellipse(x, y, 2.2, 1.0, scene.Shaded(HAIR, x, y, 2.2, 1.2))
+        c.Ellipse(x, y, 2.2, 1.0, shading.Shaded(HAIR, x, y, 2.2, 1.2))
     c.Ellipse(27, 45, 1.5, 1, 14)  # the tie
 
     # Face.
-    c.Rect(26, 12, 50, 33, pixels.Revolved(38, 12, 33, FaceWidth, SKIN, ambient=0.2, gain=0.75))
+    c.Rect(26, 12, 50, 33, shading.Revolved(38, 12, 33, FaceWidth, SKIN, ambient=0.2, gain=0.75))
     c.Rect(27, 12, 49, 14, lambda x, y: 4 if abs(x - 38) <= 10 else None)
     # Brows drawn down in a frown.
     c.Line(30, 16, 36, 18, 0)
@@ -136,26 +136,23 @@ def Draw():
     c.Line(46, 24, 44, 30, 4)
 
     # Morion helmet: a dome with a comb and a wide brim curving up at the ends.
-    c.Ellipse(38, 11, 12.5, 7.5, scene.Shaded(STEEL, 35, 9, 13, 8))
-    c.Poly([(35, 0), (40, 0), (43, 4), (34, 4)], scene.Shaded(STEEL, 38, 2, 4, 4))
+    c.Ellipse(38, 11, 12.5, 7.5, shading.Shaded(STEEL, 35, 9, 13, 8))
+    c.Poly([(35, 0), (40, 0), (43, 4), (34, 4)], shading.Shaded(STEEL, 38, 2, 4, 4))
     c.Line(35, 0, 34, 4, 15)
     for x in range(17, 60):
         u = (x - 38) / 21.0
         y = 15 - 5 * u * u
-        c.Rect(x, int(y), x, int(y) + 1, pixels.Pick(STEEL, 0.75 - 0.6 * (x - 17) / 43.0))
+        c.Rect(x, int(y), x, int(y) + 1, canvas.Pick(STEEL, 0.75 - 0.6 * (x - 17) / 43.0))
         c.Set(x, int(y) + 2, 0)
     for rx in (30, 34, 42, 46):
         c.Set(rx, 14, 15 if rx < 38 else 7)
 
-    common.Nameplate(c, "Halbertine", [15, 12, 4], 0)
+    portrait.Nameplate(c, "Halbertine", [15, 12, 4], 0)
     c.Text(11, 25, "opponent  3 of 10", 8, 0)
     return c
 
 
-def Finish():
-    common.Finish(Draw(), "halbertine", 14, "Halbertine", 8,
-                  ["Third of the ten: a stern guard with a halberd."])
+def Make():
+    portrait.Finish(Draw(), "halbertine", 14, "Halbertine", 8,
+                    ["Third of the ten: a stern guard with a halberd."])
 
-
-if __name__ == "__main__":
-    Finish()
