@@ -52,18 +52,50 @@ def Logo(c, text, y, x=None, rows=LOGO_ROWS, depth=LOGO_DEPTH, kern=None):
     """The big letters with their extrusion, centred unless x is given.
     Returns (x, width) in pixels, extrusion included."""
     kern = lettering.KERN if kern is None else kern
-    width = lettering.BigWidth(text, kern) + len(depth)
+    x, right = Letter(c, lettering.BIG, text.upper(), y, x, rows, depth, kern=kern)
+    return x, right - x + len(depth)
+
+
+def Letter(c, face, text, y, x=None, rows=LOGO_ROWS, depth=LOGO_DEPTH, gap=2, kern=None,
+           span=(0, 80), colours=None):
+    """Lettering with the logo's extrusion to the lower right, centred in the
+    pixel span unless x is given. colours, when given, is one row list per
+    letter (each letter its own hue). Returns (x, right edge)."""
     if x is None:
-        x = (80 - width) // 2
-    mask, _ = lettering.BigMask(text, x, y, kern)
+        _, right = lettering.Mask(face, text, 0, 0, gap, kern)
+        x = span[0] + (span[1] - span[0] - right - len(depth)) // 2
+    mask, right = lettering.Mask(face, text, x, y, gap, kern)
+    # colours as (rows, depth) pairs give each letter its own extrusion too
+    perLetter = colours is not None and isinstance(colours[0], tuple)
+    owner = {}
+    if perLetter:
+        cx = x
+        for i, ch in enumerate(text):
+            w = len(face[ch][0])
+            for (px, py) in mask:
+                if cx <= px < cx + w:
+                    owner[(px, py)] = i
+            cx += w + (kern or {}).get(text[i:i + 2], gap)
     for i in range(len(depth) - 1, -1, -1):
         for (px, py) in mask:
             q = (px + i + 1, py + i + 1)
             if q not in mask:
-                c.Set(q[0], q[1], depth[i])
-    for (px, py) in mask:
-        c.Set(px, py, rows[min(len(rows) - 1, py - y)])
-    return x, width
+                c.Set(q[0], q[1], colours[owner[(px, py)]][1][i] if perLetter else depth[i])
+    if perLetter:
+        colours = [rows_ for rows_, _ in colours]
+    if colours is None:
+        for (px, py) in mask:
+            c.Set(px, py, rows[min(len(rows) - 1, py - y)])
+    else:
+        cx = x
+        for i, ch in enumerate(text):
+            w = len(face[ch][0])
+            band = colours[i % len(colours)]
+            for (px, py) in mask:
+                if cx <= px < cx + w:
+                    c.Set(px, py, band[min(len(band) - 1, py - y)])
+            cx += w + (kern or {}).get(text[i:i + 2], gap)
+    return x, right
 
 
 def Wall(c, x0, x1, y):
@@ -167,3 +199,41 @@ def Dots(c, spots, fg=9):
     """Small stars, all alike: a dot over whatever lies beneath."""
     for col, row in spots:
         c.Cell(col, row, "\u00b7", fg, Under(c, col, row))
+
+
+# The menu panel's label rows, column 71: the game writes the labels there.
+LABEL_ROWS = (3, 8, 14, 20, 23)
+
+# A full moon lit from the upper left: white on its lit rim, light grey,
+# dark grey craters and limb; white and dark grey never share a cell.
+MOON = ["....WWWW....",
+        "..WWWWGGGG..",
+        ".WWWGGGGGGG.",
+        ".WWGGDDGGGG.",
+        "WWGGGDDGGGGD",
+        "WWGGGGGGGGGD",
+        "WGGGGGGGDDGD",
+        "WGGGGGGGDDGD",
+        ".GGDGGGGGGD.",
+        ".GGGGGGGGDD.",
+        "..GGGGGGDD..",
+        "....DDDD...."]
+
+
+def Panel(screen):
+    """The grey panel: a lit top edge and left edge, a shaded bottom edge,
+    grooves between the items and a socket before each label."""
+    for row in range(1, 26):
+        for col in range(63, 81):
+            screen.Put(col, row, " ", 7, 7)
+        screen.Put(63, row, "\u258c", 15, 7)
+    for col in range(64, 81):
+        screen.Put(col, 1, "\u2580", 15, 7)
+        screen.Put(col, 25, "\u2584", 8, 7)
+    screen.Put(63, 1, "\u2588", 15, 7)
+    screen.Put(63, 25, "\u258c", 15, 7)
+    for row in (5, 11, 17, 21):
+        for col in range(65, 80):
+            screen.Put(col, row, "\u2500", 8, 7)
+    for row in LABEL_ROWS:
+        screen.Put(68, row, "\u25a0", 8, 7)

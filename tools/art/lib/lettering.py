@@ -139,6 +139,18 @@ BIG = {
           "..",
           "##",
           "##"],
+    # Drawn later, to the same rules: twelve rows, two-pixel strokes, bars on whole cell rows.
+    "B": ["######.", "#######", "##...##", "##...##", "##..##.", "######.",
+          "######.", "##..###", "##...##", "##...##", "#######", "######."],
+    "C": [".######", "#######", "##.....", "##.....", "##.....", "##.....",
+          "##.....", "##.....", "##.....", "##.....", "#######", ".######"],
+    "M": ["##....##", "###..###", "########", "##.##.##", "##.##.##", "##....##",
+          "##....##", "##....##", "##....##", "##....##", "##....##", "##....##"],
+    "S": [".######", "#######", "##.....", "##.....", "######.", ".######",
+          ".....##", ".....##", ".....##", ".....##", "#######", "######."],
+    "U": ["##...##", "##...##", "##...##", "##...##", "##...##", "##...##",
+          "##...##", "##...##", "##...##", "##...##", "#######", ".#####."],
+    " ": ["...."] * 12,
 }
 
 # Gap in pixels after a letter when followed by another (default 2).
@@ -147,13 +159,18 @@ KERN = {"TE": 1, "LY": 0}
 
 def BigMask(text, x, y, kern=KERN, gap=2):
     """Pixel set of the text with its top-left at (x, y); returns (mask, right edge)."""
-    mask = set()
-    cx = x
-    text = text.upper()
+    return Mask(BIG, text.upper(), x, y, gap, kern)
+
+
+def Mask(face, text, x, y, gap=2, kern=None):
+    """Pixel set of text in a face with its top-left at (x, y): gap pixels after
+    a letter, or kern[pair] for a pair given there; returns (mask, right edge)."""
+    kern = kern or {}
+    mask, cx = set(), x
     for i, ch in enumerate(text):
-        cx = _Stamp(BIG[ch], cx, y, mask)
+        cx = _Stamp(face[ch], cx, y, mask)
         if i + 1 < len(text):
-            cx += kern.get(ch + text[i + 1], gap)
+            cx += kern.get(text[i:i + 2], gap)
     return mask, cx
 
 
@@ -169,6 +186,19 @@ def _Stamp(rows, x, y, mask):
 def BigWidth(text, kern=KERN, gap=2):
     _, right = BigMask(text, 0, 0, kern, gap)
     return right
+
+
+# A middle face eight pixels high (four cell rows), for headings over forms.
+MID = {
+    "O": [".####.", "######", "##..##", "##..##", "##..##", "##..##", "######", ".####."],
+    "P": ["#####.", "######", "##..##", "##..##", "######", "#####.", "##....", "##...."],
+    "T": ["######", "######", "..##..", "..##..", "..##..", "..##..", "..##..", "..##.."],
+    "I": ["##", "##", "##", "##", "##", "##", "##", "##"],
+    "N": ["##...##", "###..##", "####.##", "##.####", "##..###", "##...##", "##...##", "##...##"],
+    "S": [".#####", "######", "##....", "#####.", ".#####", "....##", "######", "#####."],
+    " ": ["...."] * 8,
+}
+MID_ROWS = [15, 15, 11, 11, 11, 11, 3, 3]
 
 
 # The small face, five pixels high.
