@@ -52,6 +52,15 @@ void AppendCursorTo(std::string& out, int row, int column) {
     out += 'H';
 }
 
+// Whether the game's last screen is cleared: blank glyphs on black only.
+bool ScreenCleared(const pc::CellMemory& cells) {
+    for (std::size_t i = 0; i < cells.size(); i += 2) {
+        const std::uint8_t glyph = cells[i];
+        if ((glyph != ' ' && glyph != 0 && glyph != 0xFF) || (cells[i + 1] & 0x70) != 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<TerminalHost> TerminalHost::Open(pc::Machine& machine, const TerminalOptions& options, std::string& error) {
@@ -475,7 +484,13 @@ void TerminalHost::Terminate(int status) {
     std::string out = "\x1b[?2026l\x1b[0m" + paletteRestore_;
     const int column = std::clamp(machine_.CursorColumn(), 0, pc::kColumns - 1);
     const int row = std::clamp(machine_.CursorRow(), 0, pc::kRows - 1);
-    if (options_.alternateScreen || tooSmall_) {
+    if (ScreenCleared(machine_.Cells())) {
+        // The game cleared its screen on the way out: the terminal is left
+        // cleared in its own colours, with the cursor where the game put it.
+        if (options_.alternateScreen) out += "\x1b[?1049l";
+        out += "\x1b[H\x1b[2J";
+        AppendCursorTo(out, row + 1, column + 1);
+    } else if (options_.alternateScreen || tooSmall_) {
         // The game's last screen stays on the normal screen, printed there
         // line by line (so what was above it scrolls away as text would), with
         // the cursor where the game left it: the shell's prompt starts there.
