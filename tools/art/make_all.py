@@ -25,9 +25,10 @@ import sources  # noqa: E402
 
 
 def Scripts():
-    """Every picture and drawing script, in a fixed order."""
-    return sorted(glob.glob(os.path.join(HERE, "pictures", "*.py"))) + \
-        sorted(glob.glob(os.path.join(HERE, "drawings", "*.py")))
+    """Every drawing and picture script, the drawings first: the gallery's
+    pictures read the drawings."""
+    return sorted(glob.glob(os.path.join(HERE, "drawings", "*.py"))) + \
+        sorted(glob.glob(os.path.join(HERE, "pictures", "*.py")))
 
 
 def Select(names):

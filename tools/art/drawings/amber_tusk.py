@@ -85,6 +85,6 @@ def Draw():
 
 
 def Make():
-    portrait.Finish(Draw(), "amber-tusk", 19, "Amber Tusk", 8,
+    portrait.Finish(Draw(), "amber-tusk", 19, "Amber Tusk", 9,
                     ["Sixth of the ten: an amber boar-warrior with tusks."])
 

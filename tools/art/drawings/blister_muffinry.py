@@ -116,6 +116,6 @@ def Draw():
 
 
 def Make():
-    portrait.Finish(Draw(), "blister-muffinry", 18, "Blister Muffinry", 8,
+    portrait.Finish(Draw(), "blister-muffinry", 18, "Blister Muffinry", 9,
                     ["Second of the ten: a blistered muffin baker in a paper cup."])
 

@@ -78,6 +78,6 @@ def Draw():
 
 
 def Make():
-    portrait.Finish(Draw(), "grimsoul", 15, "Grimsoul", 8,
+    portrait.Finish(Draw(), "grimsoul", 15, "Grimsoul", 6,
                     ["Fourth of the ten: a hooded shape with pale eyes."])
 

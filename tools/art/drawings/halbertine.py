@@ -153,6 +153,6 @@ def Draw():
 
 
 def Make():
-    portrait.Finish(Draw(), "halbertine", 14, "Halbertine", 8,
+    portrait.Finish(Draw(), "halbertine", 14, "Halbertine", 9,
                     ["Third of the ten: a stern guard with a halberd."])
 

@@ -78,6 +78,6 @@ def Draw():
 
 
 def Make():
-    portrait.Finish(Draw(), "lantern-keeper", 21, "Lantern Keeper", 8,
+    portrait.Finish(Draw(), "lantern-keeper", 21, "Lantern Keeper", 6,
                     ["Ninth of the ten: a hooded keeper lit by his lantern."])
 

@@ -122,6 +122,6 @@ def Draw():
 
 
 def Make():
-    portrait.Finish(Draw(), "nitrile", 13, "Nitrile", 8,
+    portrait.Finish(Draw(), "nitrile", 13, "Nitrile", 6,
                     ["Seventh of the ten: a half-machine chemist in blue gloves."])
 

@@ -109,6 +109,6 @@ def Draw():
 
 
 def Make():
-    portrait.Finish(Draw(), "wavecut", 16, "Wavecut", 8,
+    portrait.Finish(Draw(), "wavecut", 16, "Wavecut", 9,
                     ["Fifth of the ten: a sea-swordsman in front of a wave."])
 

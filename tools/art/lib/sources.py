@@ -37,6 +37,13 @@ def MadeBy(path):
     return None
 
 
+def Find(rel):
+    """A source under ASSETS (what this run made), or else the committed one:
+    the gallery reads the drawings' shifts and cells."""
+    made = os.path.join(ASSETS, rel)
+    return made if os.path.exists(made) else os.path.join(ROOT, "assets", rel)
+
+
 def WriteSource(path, header, screen, comments=()):
     assert SCRIPT, "sources are written by scripts run from make_all.py"
     os.makedirs(os.path.dirname(path), exist_ok=True)
