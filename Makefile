@@ -1,5 +1,5 @@
 # Thin wrapper over the CMake presets. `make run` plays, `make test` checks.
-.PHONY: all deps build run run-window test test-asan test-tsan test-package bench package clean
+.PHONY: all deps build run run-window test test-asan test-tsan test-package bench package pictures clean
 
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libadplug-dev libsdl2-dev libasound2-dev libvterm-dev tmux ansilove \
@@ -51,6 +51,10 @@ package: deps
 # Builds the package, unpacks it into a scratch root and runs it from there.
 test-package: package
 	@tests/package/package_test.sh
+
+# Every picture to PNG, plus a contact sheet of all fifty: build/pictures/.
+pictures: build
+	@tools/docs/pictures.sh build/default build/pictures
 
 bench: build
 	@for b in build/default/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
