@@ -93,7 +93,6 @@ def Draw():
         Frond(c, x, y, a, l)
 
     portrait.Nameplate(c, "Basalt Fern", [15, 10, 2], 0)
-    c.Text(11, 25, "opponent  8 of 10", 8, 0)
     return c
 
 

@@ -73,7 +73,6 @@ def Draw():
             c.Set(hx - 1 + k, hy + 1, 8)
 
     portrait.Nameplate(c, "Grimsoul", [15, 10, 2], 0)
-    c.Text(11, 25, "opponent  4 of 10", 8, 0)
     return c
 
 

@@ -117,7 +117,6 @@ def Draw():
     c.Rect(56, 36, 73, 37, 6)
 
     portrait.Nameplate(c, "Nitrile", [15, 11, 9], 1)
-    c.Text(11, 25, "opponent  7 of 10", 8, 0)
     return c
 
 

@@ -104,7 +104,6 @@ def Draw():
     c.Line(38, 20, 42, 20, 4)
 
     portrait.Nameplate(c, "Wavecut", [15, 11, 3], 0)
-    c.Text(11, 25, "opponent  5 of 10", 8, 0)
     return c
 
 
