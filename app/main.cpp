@@ -21,13 +21,14 @@ namespace {
 
 void PrintHelp() {
     std::printf(
-        "usage: textrally [--terminal | --window] [--mute] [--no-alt-screen] [--colours=auto|truecolour|256]\n"
+        "usage: textrally [--terminal | --window] [--mute] [--no-alt-screen] [--colours=auto|palette|truecolour|256]\n"
         "                 [--font-width=8|9] [--full-screen]\n"
         "  --terminal        play in this terminal (the choice when started from one)\n"
         "  --window          play in a window (the choice without a terminal, given a display)\n"
         "  --mute            no sound card: the game runs silent (also TEXTRALLY_MUTE=1)\n"
         "  --no-alt-screen   play on the terminal's normal screen\n"
-        "  --colours=...     force 24-bit colour or the 256-colour cube\n"
+        "  --colours=...     force the terminal's own palette, 24-bit colour or the 256-colour cube\n"
+        "                    (also TEXTRALLY_COLOUR=palette|24bit|256)\n"
         "  --font-width=8|9  the window's characters 9 dots wide as on the VGA (720x400), or 8 (640x400)\n"
         "  --full-screen     start the window full screen (Alt+Enter or F11 toggles it)\n"
         "  --version         print the version and end\n");
@@ -68,6 +69,8 @@ int main(int argc, char** argv) {
             audioOptions.mute = true;
         } else if (arg == "--colours=truecolour" || arg == "--colors=truecolor") {
             options.colour = host::TerminalOptions::Colour::TrueColour;
+        } else if (arg == "--colours=palette" || arg == "--colors=palette") {
+            options.colour = host::TerminalOptions::Colour::Palette;
         } else if (arg == "--colours=256" || arg == "--colors=256") {
             options.colour = host::TerminalOptions::Colour::Cube256;
         } else if (arg == "--colours=auto" || arg == "--colors=auto") {
