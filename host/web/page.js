@@ -190,10 +190,11 @@
 
   // --- for tests and figures ----------------------------------------------------
   function stats() {
+    if (!Module.calledRun) return {ready: false, frames: 0, samples: 0, ended: false};
     var base = Module._textrally_stats() >> 3;
     var s = Module.HEAPF64.subarray(base, base + 10);
     return {
-      samples: s[0], sampleRate: s[1], interrupts: s[2], timerPeriod: s[3],
+      ready: true, samples: s[0], sampleRate: s[1], interrupts: s[2], timerPeriod: s[3],
       cursorShown: s[4] === 1, cursorColumn: s[5], cursorRow: s[6],
       frames: s[7], drawUs: s[8], lastDrawUs: s[9],
       ended: ended, endStatus: endStatus, pulling: pulling,
