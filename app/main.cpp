@@ -21,8 +21,8 @@ namespace {
 
 void PrintHelp() {
     std::printf(
-        "usage: textrally [--terminal | --window] [--mute] [--no-alt-screen] [--colours=auto|palette|truecolour|256]\n"
-        "                 [--font-width=8|9] [--full-screen]\n"
+        "usage: textrally [--terminal | --window] [--mute] [--no-alt-screen]\n"
+        "                 [--colours=auto|palette|truecolour|256] [--font-width=8|9] [--full-screen]\n"
         "  --terminal        play in this terminal (the choice when started from one)\n"
         "  --window          play in a window (the choice without a terminal, given a display)\n"
         "  --mute            no sound card: the game runs silent (also TEXTRALLY_MUTE=1)\n"
@@ -93,12 +93,12 @@ int main(int argc, char** argv) {
     std::unique_ptr<host::AudioOutput> audio;
     // Sound, when there is a device: the card goes on the bus and the audio
     // callback becomes the machine's clock. Without one the game runs silent.
-    const auto openAudio = [&](auto& host) {
+    const auto openAudio = [&](auto& player) {
         std::string audioError;
         audio = host::AudioOutput::Open(machine, audioOptions, audioError);
         if (audio) {
-            host.SetExternalClock(true);
-            host.AddShutdownHook([&audio] { audio.reset(); });
+            player.SetExternalClock(true);
+            player.AddShutdownHook([&audio] { audio.reset(); });
         }
     };
     std::unique_ptr<host::TerminalHost> terminal;

@@ -1,10 +1,12 @@
 // textrally-sim: runs the game on the headless host.
 //
-//   textrally-sim play SCRIPT [--attributes] [--palette] [--png OUT [--size WxH]] [--rgba OUT]
+//   textrally-sim play SCRIPT [--attributes] [--palette] [--png OUT [--size WxH]] [--rgba OUT] [--settle MS]
 //       plays the key script and prints the screen each scripted key is typed on, and the last one
-//       (--png: the last screen also as the window shows it; --rgba: the same 720x400 pixels as
-//       raw R, G, B, A bytes, which the browser test compares its canvas with; --settle MS: the game
-//       stops MS of virtual time after the last scripted key even where it animates, as at a prompt)
+//       (--png: the last screen also as the window shows it; --png-before-key N: the screen
+//       the Nth scripted key is typed on, as the window shows it; --rgba: the last screen's 720x400
+//       pixels as raw R, G, B, A bytes, which the browser test compares its canvas with; --settle MS:
+//       the game stops MS of virtual time after the last scripted key even where it animates, as at a
+//       prompt)
 //   textrally-sim picture NN --bin OUT | --ans OUT | --png OUT [--size WxH] [--font-width=8]
 //       exports a built-in picture for the art tools, or as the window shows it
 //   textrally-sim icon OUT [--size N]
@@ -28,7 +30,8 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: textrally-sim play SCRIPT [--attributes] [--palette] [--png OUT [--size WxH]] [--rgba OUT] [--settle MS]\n"
+                 "usage: textrally-sim play SCRIPT [--attributes] [--palette] [--png OUT] [--png-before-key N OUT] [--size WxH]\n"
+                 "                         [--rgba OUT] [--settle MS]\n"
                  "       textrally-sim picture NN --bin OUT | --ans OUT | --png OUT [--size WxH] [--font-width=8]\n"
                  "       textrally-sim icon OUT [--size N]\n"
                  "       textrally-sim music --wav OUT --seconds N | --rad OUT\n"
@@ -39,13 +42,18 @@ int Usage() {
 int Play(int argc, char** argv) {
     if (argc < 3) return Usage();
     bool attributes = false, palette = false;
-    std::string pngPath, rgbaPath;
+    std::string pngPath, snapPath, rgbaPath;
     long settleMs = -1;
     int pngWidth = 0, pngHeight = 0;
+    long snapKey = 0;  // --png-before-key N OUT: the screen just before the Nth scripted key
     for (int i = 3; i < argc; ++i) {
         if (std::strcmp(argv[i], "--attributes") == 0) attributes = true;
         else if (std::strcmp(argv[i], "--palette") == 0) palette = true;
         else if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) pngPath = argv[++i];
+        else if (std::strcmp(argv[i], "--png-before-key") == 0 && i + 2 < argc && std::atol(argv[i + 1]) > 0) {
+            snapKey = std::atol(argv[++i]);
+            snapPath = argv[++i];
+        }
         else if (std::strcmp(argv[i], "--rgba") == 0 && i + 1 < argc) rgbaPath = argv[++i];
         else if (std::strcmp(argv[i], "--settle") == 0 && i + 1 < argc) settleMs = std::strtol(argv[++i], nullptr, 10);
         else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc && sim::ParseSize(argv[i + 1], pngWidth, pngHeight)) ++i;
@@ -73,7 +81,13 @@ int Play(int argc, char** argv) {
         std::fputs(screen.c_str(), stdout);
         if (attributes) std::fputs(host.ScreenAttributes().c_str(), stdout);
     };
+    long scriptedKeys = 0;
+    bool snapFailed = false;
     host.onScriptedKey = [&](host::HeadlessHost&, const host::ScriptedKey& key) {
+        if (++scriptedKeys == snapKey &&
+            !sim::SavePng(sim::RenderScreen(machine.Cells(), machine.Dac(), 9), snapPath, pngWidth, pngHeight)) {
+            snapFailed = true;
+        }
         char why[64];
         if (key.isBreak) std::snprintf(why, sizeof why, "before the break key");
         else std::snprintf(why, sizeof why, "before key %u/%u", key.key.charCode, key.key.scanCode);
@@ -120,7 +134,7 @@ int Play(int argc, char** argv) {
     if (!pngPath.empty() && !sim::SavePng(sim::RenderScreen(machine.Cells(), machine.Dac(), 9), pngPath, pngWidth, pngHeight))
         return 1;
     if (!rgbaPath.empty() && !sim::SaveRgba(sim::RenderScreen(machine.Cells(), machine.Dac(), 9), rgbaPath)) return 1;
-    return 0;
+    return snapFailed ? 1 : 0;
 }
 
 }  // namespace
