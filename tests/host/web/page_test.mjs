@@ -31,8 +31,12 @@ const route = [
   { name: 'credits', script: 'keys Down Down Down Enter', keys: ['ArrowDown', 'ArrowDown', 'ArrowDown', 'Enter'],
     ignoreRows: [25] },
   { name: 'main menu after the credits', script: 'keys Space', keys: ['Space'] },
-  // "opponents" on a build without the gallery: the menu comes back.
-  { name: 'main menu after opponents', script: 'keys Up Enter', keys: ['ArrowUp', 'Enter'] },
+  // The gallery: the first opponent, the next one, their biography, back.
+  { name: 'the gallery', script: 'keys Up Enter', keys: ['ArrowUp', 'Enter'] },
+  { name: 'the second opponent', script: 'keys Enter', keys: ['Enter'] },
+  { name: "the second opponent's biography", script: 'keys Down Down Enter', keys: ['ArrowDown', 'ArrowDown', 'Enter'],
+    ignoreRows: [25] },
+  { name: 'main menu after the gallery', script: 'keys Space Down Enter', keys: ['Space', 'ArrowDown', 'Enter'] },
   { name: 'options', script: 'keys Up Enter', keys: ['ArrowUp', 'Enter'] },
   { name: 'options with two players', script: 'keys Enter', keys: ['Enter'] },
   { name: 'main menu after the options', script: 'keys Up Enter', keys: ['ArrowUp', 'Enter'] },
