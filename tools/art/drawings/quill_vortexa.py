@@ -51,6 +51,10 @@ def Vortex(x, y):
 def Quill(c, x, y, angle, length, vane=2.2):
     """A feather pen: white vane, dark shaft, an inky nib."""
     ca, sa = math.cos(angle), math.sin(angle)
+    for i in range(int(length * 2)):  # a black rim first, so the vane stands off the vortex
+        t = i / (length * 2.0)
+        px, py = x + ca * t * length, y + sa * t * length
+        c.Line(px, py, px, py, 0, width=2 * vane * math.sin(math.pi * min(1.0, t * 1.25)) + 1.5 if t < 0.8 else 2)
     for i in range(int(length * 2)):
         t = i / (length * 2.0)
         px, py = x + ca * t * length, y + sa * t * length
@@ -59,7 +63,7 @@ def Quill(c, x, y, angle, length, vane=2.2):
             for s in range(int(w * 2) + 1):
                 qx, qy = px - sa * k * s * 0.5, py + ca * k * s * 0.5
                 c.Set(qx, qy, 15 if k * (sa - ca) < 0 else 7)
-        c.Set(px, py, 8 if t < 0.8 else 0)
+        c.Set(px, py, 0)
     c.Set(x + ca * length, y + sa * length, 1)
 
 
