@@ -83,7 +83,6 @@ def Draw():
     c.Line(57.5, 39, 71.8, 1, 14)
 
     portrait.Nameplate(c, "Amber Tusk", [15, 14, 6], 0)
-    c.Text(11, 25, "opponent  6 of 10", 8, 0)
     return c
 
 

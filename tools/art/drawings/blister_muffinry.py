@@ -108,7 +108,6 @@ def Draw():
 
 
     portrait.Nameplate(c, "Blister Muffinry", [15, 14, 6], 4)
-    c.Text(11, 25, "opponent  2 of 10", 8, 0)
     return c
 
 

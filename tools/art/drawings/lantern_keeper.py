@@ -10,7 +10,7 @@ from canvas import Canvas, Ramp
 
 LAMP = (22, 27)  # where the light comes from
 CLOAK = Ramp("1/0:2", 1, 1, 1, 1, 9)
-SKIN = Ramp("6/0:2", 6, 6, 6, "12/6:2", 12)
+SKIN = portrait.SKIN  # the one skin of all ten
 BEARD = Ramp(8, 8, 7, 7, 15)
 
 
@@ -82,7 +82,6 @@ def Draw():
     c.Rect(21, 26, 23, 29, 15)
 
     portrait.Nameplate(c, "Lantern Keeper", [15, 14, 6], 0)
-    c.Text(11, 25, "opponent  9 of 10", 8, 0)
     return c
 
 

@@ -145,7 +145,6 @@ def Draw():
         c.Set(px, 10, 14 if px < 40 else 6)
 
     portrait.Nameplate(c, "Quill Vortexa", [15, 13, 5], 0)
-    c.Text(11, 25, "opponent 10 of 10", 8, 0)
     return c
 
 

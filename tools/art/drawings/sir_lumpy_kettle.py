@@ -107,7 +107,6 @@ def Draw():
                   lit if (px - x) + (py - y) < 0.5 else shade)
 
     portrait.Nameplate(c, "Sir Lumpy Kettle", [15, 11, 3], 1)
-    c.Text(11, 25, "opponent  1 of 10", 8, 0)
     return c
 
 
