@@ -1,7 +1,9 @@
 // Puts the terminal into the game's raw mode and gives it back exactly as it
-// was found on every way out: a normal end, Ctrl-C, SIGTERM, SIGHUP, a crash,
-// std::terminate, exit(). The restore bytes are prepared in advance so that a
-// signal handler only needs write() and tcsetattr().
+// was found on every way out: a normal end, Ctrl-C, every signal whose default
+// action ends the process (SIGTERM, SIGHUP, SIGUSR1, SIGALRM, SIGXCPU, a crash,
+// ...), std::terminate, exit(). The restore bytes are prepared in advance so
+// that a signal handler only needs poll(), write() and tcsetattr(). The
+// display is left alone only when the terminal has really gone away.
 //
 // One guard is active at a time (the process has one terminal).
 #pragma once
@@ -19,7 +21,9 @@ namespace host::tty {
 termios RawMode(const termios& saved);
 
 // The bytes that undo what `enter` did to the display (colours, autowrap,
-// cursor, synchronized output, the alternate screen).
+// cursor, synchronized output, the alternate screen). Whatever else the host
+// changes in the terminal appends its own undo to this string before Arm();
+// up to 4 KiB are kept.
 std::string RestoreSequence(bool alternateScreen);
 std::string EnterSequence(bool alternateScreen);
 
@@ -32,8 +36,8 @@ bool Arm(int ttyFd, int outFd, const termios& saved, std::string_view restore, s
 void Disarm();
 bool Armed();
 
-// Writes the restore bytes (unless the terminal hung up) and restores the
-// termios. Async-signal-safe; does its work once until Reentered().
+// Writes the restore bytes (unless the terminal hung up: noted by the host,
+// or its other end closed) and restores the termios. Async-signal-safe; does its work once until Reentered().
 void RestoreTerminal();
 // The terminal is in the game's mode again (after a suspend).
 void Reentered();
