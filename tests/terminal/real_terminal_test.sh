@@ -3,7 +3,7 @@
 # exit status, and the terminal's settings before and after.
 #
 #   real_terminal_test.sh CASE TEXTRALLY [TEXTRALLY_SIM]
-#   CASE: quit | break | flood | small
+#   CASE: quit | break | flood | small | signal-NAME (USR1, TERM, HUP...)
 set -u
 
 case_name=$1
@@ -31,8 +31,12 @@ fail() {
 # the pane (and what the game left on it) open.
 start() {
     local columns=$1 rows=$2
+    # The game runs under a shell of its own (which execs it) so that its
+    # process id is known.
     tm -f /dev/null new-session -d -x "$columns" -y "$rows" \
-        "stty -a > $work/stty.before; $game --mute; echo \$? > $work/status; stty -a > $work/stty.after; sleep 600" \; \
+        "ulimit -c 0; stty -a > $work/stty.before; stty -g > $work/stty-g.before; \
+         LANG=C.UTF-8 sh -c 'echo \$\$ > $work/pid; exec \"\$0\" --mute' $game; echo \$? > $work/status; \
+         stty -a > $work/stty.after; stty -g > $work/stty-g.after; sleep 600" \; \
         set -s escape-time 10 || fail "cannot start tmux"
 }
 
@@ -84,6 +88,19 @@ to_main_menu() {
 }
 
 case $case_name in
+signal-*)
+    # A signal whose default action ends the process, sent at the menu: the
+    # game ends by that signal, the terminal's settings and display as before.
+    signal=${case_name#signal-}
+    start 80 25
+    to_main_menu
+    kill -s "$signal" "$(cat "$work/pid")" || fail "cannot send SIG$signal"
+    expect_status $((128 + $(kill -l "$signal")))
+    expect_stty_restored
+    cmp -s "$work/stty-g.before" "$work/stty-g.after" || fail "stty -g differs: $(cat "$work/stty-g.after")"
+    screen=$(tm display -p '#{alternate_on},#{cursor_flag}')
+    [ "$screen" = "0,1" ] || fail "alternate screen, cursor visible: $screen, expected 0,1"
+    ;;
 quit)
     start 80 25
     to_main_menu
