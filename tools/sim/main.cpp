@@ -28,7 +28,8 @@ int Usage() {
                  "usage: textrally-sim play SCRIPT [--attributes] [--palette]\n"
                  "       textrally-sim picture NN --bin OUT | --ans OUT\n"
                  "       textrally-sim music --wav OUT --seconds N | --rad OUT\n"
-                 "       textrally-sim soak [--seed N] [--events N]\n");
+                 "       textrally-sim soak [--seed N] [--events N]\n"
+                 "       textrally-sim --version\n");
     return 2;
 }
 
@@ -124,6 +125,10 @@ int Soak(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
+    if (command == "--version") {
+        std::printf("textrally-sim %s\n", TEXTRALLY_VERSION);
+        return 0;
+    }
     if (command == "play") return Play(argc, argv);
     if (command == "picture") return sim::RunPictureCommand(argc, argv);
     if (command == "music") return sim::RunMusicCommand(argc, argv);
