@@ -1,13 +1,10 @@
 #include "shell/shell.h"
 
+#include "pc/keys.h"
 #include "prompt/continue_prompt.h"
 #include "screen/screen_catalogue.h"
 
 namespace shell {
-
-namespace {
-constexpr std::uint8_t kEnter = 13;
-}
 
 Shell::Shell(pc::Machine& machine) : machine_(machine), console_(machine), fader_(console_), music_(machine) {}
 
@@ -17,7 +14,8 @@ void Shell::ContinuePromptAt(int column, int row) {
                            static_cast<unsigned>(row));
 }
 
-void Shell::LoadMainMenu() { SetMenu("play", "options", "opponents", "credits", "quit", 1, 5); }
+// The main menu's passes keep the cursor; start-up puts it on "play".
+void Shell::LoadMainMenu() { SetMenu("play", "options", "opponents", "credits", "quit", 1, 5, kKeepCursor); }
 
 void Shell::RunProgram() {
     StartUp();
@@ -43,8 +41,7 @@ void Shell::StartUp() {
     console_.ClearScreen();
     screen::ShowScreenImage(console_, kMainMenuPicture);
     console_.SetBackground(screen::kLightGrey);
-    LoadMainMenu();
-    menu_.cursor = kPlay;
+    SetMenu("play", "options", "opponents", "credits", "quit", 1, 5, kPlay);
     DrawMenu();
     fader_.FadeIn();
     // The title is silent: the tune starts once the menu is up. A machine
@@ -68,7 +65,7 @@ bool Shell::MainMenuPass() {
         MainMenuKey();
         MoveMenuCursor(1, 5);
         DrawMenu();
-    } while (state_.lastKey != kEnter && !state_.hiddenWordSeen);
+    } while (state_.lastKey != pc::chr::kEnter && !state_.hiddenWordSeen);
     // The hidden picture left the screen black; the next pass fades the menu in.
     if (state_.hiddenWordSeen) return false;
 
@@ -77,6 +74,8 @@ bool Shell::MainMenuPass() {
         LaunchMatch();
         break;
     case kOptions:
+        EnterOptions();
+        break;
     case kOpponents:
         // Not built yet: the menu simply comes back unchanged.
         break;

@@ -29,8 +29,8 @@ struct SoakReport {
 };
 
 // The longest stretch the game may go without reading or polling the keyboard.
-// The longest it does on purpose are a match's closing pauses (about 19 s of
-// waits with no key read) and the options' animation, which shows five
+// The longest it does on purpose are a match's closing pauses (up to about
+// 24 s of waits with no key read, as the soak measures) and the options' animation, which shows five
 // pictures between two looks at the keyboard, each 150 ms times the speed
 // setting: 18.75 s at the slowest. A minute is past anything meant.
 constexpr std::uint64_t kLongestQuietUs = 60ull * 1000 * 1000;

@@ -157,7 +157,7 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
     CheckTable({
         {"unknown CSI", "\x1b[99Xa", {Key('a', 30)}},
         {"unknown tilde", "\x1b[99~a", {Key('a', 30)}},
-        {"DA1 reply", "\x1b[?62;22ca", {Key('a', 30)}},
+        {"DA1 reply", "\x1b[?62;22ca", {Of(Kind::DeviceAttributes), Key('a', 30)}},
         {"focus in", "\x1b[Ia", {Key('a', 30)}},
         {"unknown SS3", "\x1bOZa", {Key('a', 30)}},
         {"OSC with BEL", "\x1b]11;rgb:0000/0000/0000\x07q", {Key('q', 16)}},
