@@ -22,10 +22,14 @@ expect() {
     esac
 }
 
-# setsid: no controlling terminal, so /dev/tty cannot be opened either.
-expect "TERM=dumb" 'says it is "dumb"' env TERM=dumb LANG=C.UTF-8 setsid -w "$game" --mute
-expect "no terminal" "needs a terminal to play in" env TERM=xterm LANG=C.UTF-8 LC_ALL= setsid -w "$game" --mute
-expect "the C locale" "LANG=C.UTF-8" env -u LC_ALL -u LC_CTYPE TERM=xterm LANG=C setsid -w "$game" --mute
-expect "C locale, overridden" "needs a terminal to play in" env -u LC_ALL -u LC_CTYPE TERM=xterm LANG=C TEXTRALLY_UTF8=1 setsid -w "$game" --mute
+# setsid: no controlling terminal, so /dev/tty cannot be opened either;
+# --terminal: the terminal, not a window, even without one on stdin.
+expect "TERM=dumb" 'says it is "dumb"' env TERM=dumb LANG=C.UTF-8 setsid -w "$game" --terminal --mute
+expect "no terminal" "needs a terminal to play in" env TERM=xterm LANG=C.UTF-8 LC_ALL= setsid -w "$game" --terminal --mute
+expect "the C locale" "LANG=C.UTF-8" env -u LC_ALL -u LC_CTYPE TERM=xterm LANG=C setsid -w "$game" --terminal --mute
+expect "C locale, overridden" "needs a terminal to play in" \
+    env -u LC_ALL -u LC_CTYPE TERM=xterm LANG=C TEXTRALLY_UTF8=1 setsid -w "$game" --terminal --mute
+expect "no terminal, no display" "no terminal and no display" \
+    env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 setsid -w "$game" --mute
 [ "$status" = 0 ] && echo PASS
 exit $status
