@@ -1,7 +1,6 @@
 #include "music/rad_player.h"
 
 #include <algorithm>
-#include <mutex>
 
 #include "pc/adlib.h"
 
@@ -30,7 +29,7 @@ int NoteLinear(int block, int note) { return block * kStepsPerBlock + kFNumber[n
 }  // namespace
 
 void RadPlayer::WriteFmRegister(std::uint8_t index, std::uint8_t value, int readsAfterData) {
-    std::lock_guard<std::recursive_mutex> lock(machine_.InterruptLock());
+    pc::InterruptsDisabled interruptsDisabled(machine_);
     machine_.Out(pc::kAdlibIndexPort, index);
     for (int i = 0; i < kReadsAfterIndex; ++i) machine_.In(pc::kAdlibIndexPort);
     machine_.Out(pc::kAdlibDataPort, value);
@@ -39,7 +38,7 @@ void RadPlayer::WriteFmRegister(std::uint8_t index, std::uint8_t value, int read
 
 bool RadPlayer::DetectFmChip() {
     auto status = [this] {
-        std::lock_guard<std::recursive_mutex> lock(machine_.InterruptLock());
+        pc::InterruptsDisabled interruptsDisabled(machine_);
         return machine_.In(pc::kAdlibIndexPort);
     };
     WriteFmRegister(0x04, 0x60, kReadsAfterDataDetect);
