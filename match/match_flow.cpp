@@ -150,11 +150,11 @@ bool Match::QuitDialog() {
     fader_.FadeIn();
     for (;;) {
         const std::uint8_t key = console_.GetKey();
-        if (key == kEnterKey) break;
+        if (key == pc::chr::kEnter) break;
         // The arrows' scan codes (and the capitals M and K); the zero before
         // an arrow's scan code is ignored like any other key.
-        if (key == kRightArrowScan) quitSelected = false;  // right always selects continue
-        else if (key == kLeftArrowScan) quitSelected = !quitSelected;  // deliberate: left toggles
+        if (key == pc::scan::kRight) quitSelected = false;  // right always selects continue
+        else if (key == pc::scan::kLeft) quitSelected = !quitSelected;  // deliberate: left toggles
         else continue;
         DrawQuitChoice(quitSelected);
     }

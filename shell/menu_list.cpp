@@ -2,6 +2,7 @@
 // Down move with wrap-around, and the key waits of the menus.
 #include "shell/hidden_inputs.h"
 #include "shell/shell.h"
+#include "pc/keys.h"
 #include "screen/screen_catalogue.h"
 
 namespace shell {
@@ -9,7 +10,6 @@ namespace shell {
 namespace {
 constexpr int kLabelColumn = 71;
 constexpr int kLabelRows[5] = {3, 8, 14, 20, 23};
-constexpr std::uint8_t kEnter = 13, kUp = 72, kDown = 80;
 }  // namespace
 
 void Shell::SetMenu(const char* l1, const char* l2, const char* l3, const char* l4, const char* l5, int first,
@@ -34,9 +34,9 @@ void Shell::DrawMenu() {
 }
 
 void Shell::MoveMenuCursor(int first, int last) {
-    if (state_.lastKey == kUp) {
+    if (state_.lastKey == pc::scan::kUp) {
         menu_.cursor = static_cast<std::int16_t>(menu_.cursor == first ? last : menu_.cursor - 1);
-    } else if (state_.lastKey == kDown) {
+    } else if (state_.lastKey == pc::scan::kDown) {
         menu_.cursor = static_cast<std::int16_t>(menu_.cursor == last ? first : menu_.cursor + 1);
     }
 }

@@ -1,13 +1,10 @@
 #include "shell/shell.h"
 
+#include "pc/keys.h"
 #include "prompt/continue_prompt.h"
 #include "screen/screen_catalogue.h"
 
 namespace shell {
-
-namespace {
-constexpr std::uint8_t kEnter = 13;
-}
 
 Shell::Shell(pc::Machine& machine) : machine_(machine), console_(machine), fader_(console_), music_(machine) {}
 
@@ -68,7 +65,7 @@ bool Shell::MainMenuPass() {
         MainMenuKey();
         MoveMenuCursor(1, 5);
         DrawMenu();
-    } while (state_.lastKey != kEnter && !state_.hiddenWordSeen);
+    } while (state_.lastKey != pc::chr::kEnter && !state_.hiddenWordSeen);
     // The hidden picture left the screen black; the next pass fades the menu in.
     if (state_.hiddenWordSeen) return false;
 
