@@ -19,6 +19,7 @@
 
 #include "pc/bios_clock.h"
 #include "pc/exit_chain.h"
+#include "pc/host_interface.h"
 #include "pc/interrupt_controller.h"
 #include "pc/keyboard_buffer.h"
 #include "pc/pit.h"
@@ -32,24 +33,6 @@ constexpr int kColumns = 80;
 constexpr int kRows = 25;
 constexpr int kCellBytes = kColumns * kRows * 2;
 using CellMemory = std::array<std::uint8_t, kCellBytes>;
-
-// What the machine needs from whoever runs it. All calls come from the game
-// (main) thread. Each call first makes the current cells visible.
-class HostInterface {
-public:
-    virtual ~HostInterface() = default;
-    // Blocks the game for about `microseconds`; interrupts and keys that fall
-    // due meanwhile are delivered.
-    virtual void Sleep(std::uint32_t microseconds) = 0;
-    // Blocks until the keyboard buffer holds a key or the break key was pressed.
-    virtual void WaitForKey() = 0;
-    // Delivers what input has arrived, without blocking.
-    virtual void Poll() = 0;
-    // A short beep (byte 7 written to the console).
-    virtual void Beep() {}
-    // Ends the program with this exit status; the exit handlers have run.
-    [[noreturn]] virtual void Terminate(int status) = 0;
-};
 
 // An interrupt handler: a function and the data it works on. Calling the
 // handler that was in the vector before is how a handler "jumps to" it.
