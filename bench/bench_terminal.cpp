@@ -11,10 +11,7 @@
 #include "art/cp437.h"
 #include "host/terminal/cell_encoder.h"
 #include "pc/machine.h"
-
-#ifdef TEXTRALLY_HAVE_PICTURES
 #include "screen/screen_banks.h"
-#endif
 
 namespace {
 
@@ -70,7 +67,7 @@ void SetCell(pc::CellMemory& cells, int column, int row, std::uint8_t byte, std:
     cells[2 * (row * pc::kColumns + column) + 1] = attribute;
 }
 
-// A busy stand-in when the pictures are not built: block art, shades and text.
+// A busy stand-in for a picture the catalogue does not hold: block art, shades and text.
 void SyntheticPicture(pc::CellMemory& cells, std::uint32_t seed) {
     static const std::uint8_t kGlyphs[] = {' ', ' ', 0xB0, 0xB1, 0xB2, 0xDB, 0xDB, 0xDC, 0xDF, 0xFA, 'e', 'x', 0xFF};
     int i = 0;
@@ -86,12 +83,10 @@ void SyntheticPicture(pc::CellMemory& cells, std::uint32_t seed) {
 
 // Picture 37 or 39 as the game shows it.
 bool LoadPicture(pc::CellMemory& cells, int number) {
-#ifdef TEXTRALLY_HAVE_PICTURES
     if (assets::kScreenPresent[number]) {
         std::memcpy(cells.data(), assets::kScreenBank4 + (number - 37) * assets::kScreenImageBytes + 6, pc::kCellBytes);
         return true;
     }
-#endif
     SyntheticPicture(cells, static_cast<std::uint32_t>(number));
     return false;
 }
