@@ -67,24 +67,32 @@ constexpr std::uint8_t kBreakBit = 0x80;
 // without Shift), so that keys made from text look like real ones; 0 when no
 // key types it alone.
 constexpr std::uint8_t ScanCodeOfCharacter(std::uint8_t c) {
-    constexpr const char* kRows[] = {"1234567890-=", "qwertyuiop[]", "asdfghjkl;'`", "zxcvbnm,./"};
+    constexpr const char* kUnshifted[] = {"1234567890-=", "qwertyuiop[]", "asdfghjkl;'`", "zxcvbnm,./"};
     constexpr const char* kShifted[] = {"!@#$%^&*()_+", "QWERTYUIOP{}", "ASDFGHJKL:\"~", "ZXCVBNM<>?"};
     constexpr std::uint8_t kFirstScan[] = {scan::k1, scan::kQ, scan::kA, scan::kZ};
     for (int r = 0; r < 4; ++r) {
-        for (int i = 0; kRows[r][i]; ++i) {
-            if (static_cast<std::uint8_t>(kRows[r][i]) == c || static_cast<std::uint8_t>(kShifted[r][i]) == c) {
+        for (int i = 0; kUnshifted[r][i]; ++i) {
+            if (static_cast<std::uint8_t>(kUnshifted[r][i]) == c || static_cast<std::uint8_t>(kShifted[r][i]) == c) {
                 return static_cast<std::uint8_t>(kFirstScan[r] + i);
             }
         }
     }
     switch (c) {
-    case chr::kSpace: return scan::kSpace;
-    case '\\': case '|': return scan::kBackslash;
-    case chr::kEnter: return scan::kEnter;
-    case chr::kEsc: return scan::kEsc;
-    case chr::kBackspace: return scan::kBackspace;
-    case chr::kTab: return scan::kTab;
-    default: return 0;
+    case chr::kSpace:
+        return scan::kSpace;
+    case '\\':
+    case '|':
+        return scan::kBackslash;
+    case chr::kEnter:
+        return scan::kEnter;
+    case chr::kEsc:
+        return scan::kEsc;
+    case chr::kBackspace:
+        return scan::kBackspace;
+    case chr::kTab:
+        return scan::kTab;
+    default:
+        return 0;
     }
 }
 

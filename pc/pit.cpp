@@ -20,8 +20,6 @@ void Pit::Out(std::uint16_t port, std::uint8_t value) {
     }
 }
 
-void Pit::ReArm() {
-    nextDeadlinePit_.store(NextDeadlinePit() + PeriodPit(), std::memory_order_release);
-}
+void Pit::ReArm() { nextDeadlinePit_.store(NextDeadlinePit() + PeriodPit(), std::memory_order_release); }
 
 }  // namespace pc

@@ -1,10 +1,11 @@
 #include "host/terminal/key_decoder.h"
-#include "pc/keys.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "pc/keys.h"
 
 namespace {
 
