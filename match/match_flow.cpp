@@ -104,9 +104,7 @@ void Match::ShowMatchResult() {
 }
 
 void Match::PromptAtBottom() {
-    prompt::ContinuePrompt(console_, static_cast<unsigned>(config.colour1) & 0xFF,
-                           static_cast<unsigned>(config.colour2) & 0xFF, static_cast<unsigned>(config.colour3) & 0xFF,
-                           30, 25);
+    prompt::ContinuePrompt(console_, config.colour1, config.colour2, config.colour3, 30, 25);
 }
 
 void Match::IntroduceOpponent() {

@@ -43,12 +43,12 @@ void TextConsole::MoveCursor(int column, int row) {
     machine_.SetCursorPosition(column - 1, row - 1);
 }
 
-void TextConsole::SetForeground(int colour) {
-    attribute_ = static_cast<std::uint8_t>((attribute_ & 0x70) | (colour & 0x0F));
+void TextConsole::SetForeground(Colour colour) {
+    attribute_ = static_cast<std::uint8_t>((attribute_ & 0x70) | (colour.Number() & 0x0F));
 }
 
-void TextConsole::SetBackground(int colour) {
-    attribute_ = static_cast<std::uint8_t>((attribute_ & 0x8F) | ((colour & 0x07) << 4));
+void TextConsole::SetBackground(Colour colour) {
+    attribute_ = static_cast<std::uint8_t>((attribute_ & 0x8F) | ((colour.Number() & 0x07) << 4));
 }
 
 void TextConsole::ScrollUp() {
