@@ -122,6 +122,7 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
 int RunSim(std::vector<std::string> words) {
     words.insert(words.begin(), {"textrally-sim", "music"});
     std::vector<char*> argv;
+    argv.reserve(words.size());
     for (std::string& word : words) argv.push_back(word.data());
     return sim::RunMusicCommand(static_cast<int>(argv.size()), argv.data());
 }
