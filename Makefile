@@ -1,8 +1,9 @@
 # Thin wrapper over the CMake presets. `make run` plays, `make test` checks.
-.PHONY: all deps build run test test-asan test-tsan bench clean
+.PHONY: all deps build run test test-asan test-tsan test-package bench package clean
 
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-            libadplug-dev libsdl2-dev libasound2-dev libvterm-dev tmux ansilove
+            libadplug-dev libsdl2-dev libasound2-dev libvterm-dev tmux ansilove \
+            dpkg-dev lintian man-db
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # WERROR=ON turns every warning into an error (CI builds that way).
 WERROR ?= OFF
@@ -39,6 +40,16 @@ test-tsan: deps
 	@cmake --preset tsan $(CONFIGURE_FLAGS) >/dev/null
 	@cmake --build --preset tsan
 	@ctest --preset tsan
+
+# The Debian package: build/textrally_<version>_amd64.deb.
+package: deps
+	@cmake --preset package >/dev/null
+	@cmake --build --preset package
+	@cpack --preset package
+
+# Builds the package, unpacks it into a scratch root and runs it from there.
+test-package: package
+	@tests/package/package_test.sh
 
 bench: build
 	@for b in build/default/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true

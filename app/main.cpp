@@ -20,7 +20,8 @@ void PrintHelp() {
         "usage: textrally [--mute] [--no-alt-screen] [--colours=auto|truecolour|256]\n"
         "  --mute            no sound card: the game runs silent (also TEXTRALLY_MUTE=1)\n"
         "  --no-alt-screen   play on the terminal's normal screen\n"
-        "  --colours=...     force 24-bit colour or the 256-colour cube\n");
+        "  --colours=...     force 24-bit colour or the 256-colour cube\n"
+        "  --version         print the version and end\n");
 }
 
 }  // namespace
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             PrintHelp();
+            return 0;
+        } else if (arg == "--version") {
+            std::printf("textrally %s\n", TEXTRALLY_VERSION);
             return 0;
         } else if (arg == "--no-alt-screen") {
             options.alternateScreen = false;

@@ -44,6 +44,22 @@ void AudioRenderer::ApplyWrites() {
     queueTail_.store(tail, std::memory_order_release);
 }
 
+namespace {
+
+// The tune peaks near -6 dBFS on the bare chip; the mix takes 4 dB of that
+// headroom (x1.6, in 1/256 steps), saturating rather than wrapping should a
+// crafted module ever go over.
+constexpr std::int32_t kMixGainQ8 = 410;
+
+void ApplyMixGain(std::int16_t* samples, int count) {
+    for (int i = 0; i < count; ++i) {
+        const std::int32_t v = samples[i] * kMixGainQ8 / 256;
+        samples[i] = static_cast<std::int16_t>(std::clamp<std::int32_t>(v, -32768, 32767));
+    }
+}
+
+}  // namespace
+
 void AudioRenderer::Render(std::int16_t* out, int frames) {
     std::uint64_t done = samplesRendered_.load(std::memory_order_relaxed);
     int position = 0;
@@ -60,6 +76,7 @@ void AudioRenderer::Render(std::int16_t* out, int frames) {
         }
         const int n = static_cast<int>(std::min<std::uint64_t>(frames - position, interruptSample - done));
         emulator_->Render(out + position, n);
+        ApplyMixGain(out + position, n);
         position += n;
         done += n;
         samplesRendered_.store(done, std::memory_order_release);

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "match/opponent_roster.h"
-#include "tests/match/match_rig.h"
+#include "tests/support/match_rig.h"
 
 using namespace testing_match;
 
@@ -10,6 +10,10 @@ struct ModeCase {
     int threshold, roll;
     bool errorMode;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << "threshold" << c.threshold << "_roll" << c.roll << (c.errorMode ? "_errs" : "_plays");
+}
 
 class ComputerMode : public ::testing::TestWithParam<ModeCase> {};
 
@@ -33,6 +37,11 @@ struct SteerCase {
     int leftTop, ballY;
     int leftDir;
 };
+
+void PrintTo(const SteerCase& c, std::ostream* os) {
+    *os << (c.errorMode ? "fleeing" : "following") << "_top" << c.leftTop << "_ball" << c.ballY
+        << (c.leftDir < 0 ? "_up" : "_down");
+}
 
 class ComputerSteer : public ::testing::TestWithParam<SteerCase> {};
 

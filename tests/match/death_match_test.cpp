@@ -1,5 +1,5 @@
 // Death-match shots: firing, flight, the hit test, eleven hits and the explosion.
-#include "tests/match/match_rig.h"
+#include "tests/support/match_rig.h"
 
 using namespace testing_match;
 using match::RallyOutcome;
@@ -92,6 +92,10 @@ struct HitCase {
     char key;      // player one's key in that frame
     bool hit;      // tested with the rows of the frame after
 };
+
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << "top" << c.leftTop << "_key_" << c.key << (c.hit ? "_hits" : "_misses");
+}
 
 class ShotHit : public ::testing::TestWithParam<HitCase> {};
 

@@ -1,7 +1,8 @@
 // Whole match calls on the headless host, played by a ScreenPlayer that reads
 // the screen and types what a person would.
 #include "match/opponent_roster.h"
-#include "tests/match/screen_player.h"
+#include "pc/keys.h"
+#include "tests/support/screen_player.h"
 
 using namespace testing_match;
 
@@ -281,6 +282,24 @@ struct DialogCase {
     std::vector<pc::KeyEvent> keys;  // before the Enter
     bool quit;
 };
+
+// The keys as the player would name them, then what Enter picks.
+void PrintTo(const DialogCase& c, std::ostream* os) {
+    for (const pc::KeyEvent& k : c.keys) {
+        if (k.charCode >= 'A' && k.charCode <= 'z') {
+            *os << k.charCode << "_";
+        } else if (k.charCode == pc::chr::kEsc) {
+            *os << "Esc_";
+        } else {
+            *os << (k.scanCode == pc::scan::kRight  ? "Right"
+                    : k.scanCode == pc::scan::kLeft ? "Left"
+                    : k.scanCode == pc::scan::kUp   ? "Up"
+                                                    : "Scan")
+                << "_";
+        }
+    }
+    *os << (c.quit ? "Enter_quits" : "Enter_continues");
+}
 
 class QuitDialogKeys : public ::testing::TestWithParam<DialogCase> {};
 

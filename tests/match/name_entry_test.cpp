@@ -1,5 +1,5 @@
 // The players' names: prompts on the name-entry picture and the line editor.
-#include "tests/match/match_rig.h"
+#include "tests/support/match_rig.h"
 
 using namespace testing_match;
 

@@ -1,7 +1,7 @@
 // The rally engine on constructed rally states, one frame at a time.
 #include <set>
 
-#include "tests/match/match_rig.h"
+#include "tests/support/match_rig.h"
 
 using namespace testing_match;
 using match::RallyOutcome;
@@ -131,6 +131,10 @@ struct BounceCase {
     std::uint8_t wallGlyph;
 };
 
+void PrintTo(const BounceCase& c, std::ostream* os) {
+    *os << "row" << c.y0 << (c.dy < 0 ? "_up" : "_down") << "_wall" << c.wallRow;
+}
+
 class RallyBounce : public ::testing::TestWithParam<BounceCase> {};
 
 TEST_P(RallyBounce, TheBallStaysOnTheEdgeRowForTwoFramesAndTheWallIsRepaired) {
@@ -168,6 +172,11 @@ struct ReturnCase {
     int x0, y0, dy;  // the ball before the frame, moving towards that paddle
     bool returned;
 };
+
+void PrintTo(const ReturnCase& c, std::ostream* os) {
+    *os << (c.rightSide ? "right" : "left") << "_top" << c.top << "_ball" << c.x0 << "x" << c.y0
+        << (c.dy < 0 ? "_up" : "_down") << (c.returned ? "_returned" : "_missed");
+}
 
 class RallyReturn : public ::testing::TestWithParam<ReturnCase> {};
 
@@ -255,6 +264,11 @@ struct PaddleCase {
     int newTop, blankRow;  // blankRow 0: nothing blanked and no redraw
 };
 
+void PrintTo(const PaddleCase& c, std::ostream* os) {
+    *os << (c.rightSide ? "right" : "left") << "_top" << c.top << (c.dir < 0 ? "_up" : c.dir > 0 ? "_down" : "_still")
+        << "_to" << c.newTop;
+}
+
 class RallyPaddle : public ::testing::TestWithParam<PaddleCase> {};
 
 TEST_P(RallyPaddle, MovesWithinItsLimitsAndIsRedrawnEvenAgainstTheWall) {
@@ -294,6 +308,12 @@ struct BindingCase {
     int leftDir0, rightDir0;
     int leftDir, rightDir;  // after 'x' is read
 };
+
+void PrintTo(const BindingCase& c, std::ostream* os) {
+    for (const char* p = c.what; *p; ++p) {
+        if (*p != ':') *os << (*p == ' ' ? '_' : *p);
+    }
+}
 
 class RallyKeys : public ::testing::TestWithParam<BindingCase> {};
 

@@ -1,5 +1,5 @@
 // The score line, the field drawings and the screen between rounds.
-#include "tests/match/match_rig.h"
+#include "tests/support/match_rig.h"
 
 using namespace testing_match;
 using match::RallyOutcome;
@@ -96,6 +96,10 @@ struct AnnounceCase {
     int textColumn;
     const char* text;
 };
+
+void PrintTo(const AnnounceCase& c, std::ostream* os) {
+    *os << (c.onePlayer ? "onePlayer_" : "twoPlayers_") << (c.winner == RallyOutcome::RightWins ? "rightWins" : "leftWins");
+}
 
 class Announce : public ::testing::TestWithParam<AnnounceCase> {};
 

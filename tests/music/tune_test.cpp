@@ -5,6 +5,7 @@
 #include <adplug/opl.h>
 #include <adplug/rad2.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -38,16 +39,16 @@ TEST(BuiltInTune, HasTheShapeTheGameExpects) {
     ++p;
     const std::vector<std::uint8_t> orders(tune.begin() + static_cast<long>(p) + 1,
                                            tune.begin() + static_cast<long>(p) + 1 + tune[p]);
-    EXPECT_EQ(orders, (std::vector<std::uint8_t>{0, 1, 2, 3, 4, 5, 6, 7, 0x81}));
+    EXPECT_EQ(orders, (std::vector<std::uint8_t>{0, 1, 2, 3, 4, 8, 9, 5, 6, 10, 7, 0x81}));
     p += 1 + orders.size();
     int patterns = 0;
     for (int n = 0; n < 32; ++n) {
         const int offset = tune[p + 2 * n] | (tune[p + 2 * n + 1] << 8);
         if (offset == 0) continue;
         ++patterns;
-        EXPECT_LT(n, 8);
+        EXPECT_LT(n, 11);
     }
-    EXPECT_EQ(patterns, 8);
+    EXPECT_EQ(patterns, 11);
 }
 
 struct Refusal {
@@ -153,6 +154,38 @@ TEST(MusicCommand, RendersAWavFile) {
     EXPECT_GT(peak, 1000) << "the tune is heard";
     EXPECT_LT(peak, 32767) << "and does not clip";
 }
+
+// The introduction and one whole loop, on every emulator: loud enough to use
+// the mix's headroom, never clipped, centred on zero.
+class TuneLevels : public testing::TestWithParam<const char*> {};
+
+TEST_P(TuneLevels, UseTheHeadroomWithoutClipping) {
+    const std::string path = testing::TempDir() + "levels-" + GetParam() + ".wav";
+    ASSERT_EQ(RunSim({"--wav", path, "--seconds", "99", "--rate", "22050", "--opl", GetParam()}), 0);
+    const std::vector<std::uint8_t> wav = ReadFile(path);
+    std::remove(path.c_str());
+    ASSERT_GT(wav.size(), 44u);
+    double sum = 0, squares = 0;
+    int peak = 0;
+    std::size_t count = 0;
+    for (std::size_t i = 44; i + 1 < wav.size(); i += 2, ++count) {
+        const int v = static_cast<std::int16_t>(wav[i] | (wav[i + 1] << 8));
+        peak = std::max(peak, std::abs(v));
+        sum += v;
+        squares += static_cast<double>(v) * v;
+    }
+    const double peakDb = 20 * std::log10(peak / 32768.0);
+    const double rmsDb = 10 * std::log10(squares / static_cast<double>(count) / (32768.0 * 32768.0));
+    const double dc = sum / static_cast<double>(count) / 32768.0;
+    EXPECT_LT(peak, 32767) << "no sample clipped";
+    EXPECT_GT(peakDb, -4.0) << "the headroom is used";
+    EXPECT_GT(rmsDb, -21.0);
+    EXPECT_LT(rmsDb, -15.0);
+    EXPECT_LT(std::abs(dc), 0.002) << "no DC offset";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEmulator, TuneLevels, testing::Values("dosbox", "nuked", "mame"),
+                         [](const testing::TestParamInfo<const char*>& emulator) { return std::string(emulator.param); });
 
 TEST(MusicCommand, RefusesBadArguments) {
     EXPECT_EQ(RunSim({}), 2);

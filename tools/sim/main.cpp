@@ -23,7 +23,8 @@ int Usage() {
     std::fprintf(stderr,
                  "usage: textrally-sim play SCRIPT [--attributes] [--palette]\n"
                  "       textrally-sim picture NN --bin OUT | --ans OUT\n"
-                 "       textrally-sim music --wav OUT --seconds N | --rad OUT\n");
+                 "       textrally-sim music --wav OUT --seconds N | --rad OUT\n"
+                 "       textrally-sim --version\n");
     return 2;
 }
 
@@ -98,6 +99,10 @@ int Play(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (argc < 2) return Usage();
     const std::string command = argv[1];
+    if (command == "--version") {
+        std::printf("textrally-sim %s\n", TEXTRALLY_VERSION);
+        return 0;
+    }
     if (command == "play") return Play(argc, argv);
     if (command == "picture") return sim::RunPictureCommand(argc, argv);
     if (command == "music") return sim::RunMusicCommand(argc, argv);

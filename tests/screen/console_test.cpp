@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "tests/frame/test_rig.h"
+#include "tests/support/test_rig.h"
 
 TEST(TextConsole, MoveCursorOutsideTheScreenIsIgnored) {
     const std::pair<int, int> outside[] = {{0, 10}, {81, 10}, {10, 26}, {10, 0}};

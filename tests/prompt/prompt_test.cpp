@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "prompt/continue_prompt.h"
-#include "tests/frame/test_rig.h"
+#include "tests/support/test_rig.h"
 
 namespace {
 

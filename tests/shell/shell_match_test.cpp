@@ -1,7 +1,7 @@
 // "play" on the main menu, through the whole program: the shell hands its
 // settings to a match and gets its main menu back afterwards.
 #include "shell/shell.h"
-#include "tests/match/screen_player.h"
+#include "tests/support/screen_player.h"
 
 using namespace testing_match;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/match/match_rig.h"
+#include "tests/support/match_rig.h"
 
 namespace testing_match {
 

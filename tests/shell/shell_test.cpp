@@ -2,7 +2,7 @@
 
 #include "screen/screen_catalogue.h"
 #include "shell/shell.h"
-#include "tests/frame/test_rig.h"
+#include "tests/support/test_rig.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/palette_fader.h"
-#include "tests/frame/test_rig.h"
+#include "tests/support/test_rig.h"
 
 namespace {
 

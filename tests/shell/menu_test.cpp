@@ -2,7 +2,7 @@
 
 #include "shell/hidden_inputs.h"
 #include "shell/shell.h"
-#include "tests/frame/test_rig.h"
+#include "tests/support/test_rig.h"
 
 namespace {
 

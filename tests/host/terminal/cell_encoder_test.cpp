@@ -160,6 +160,14 @@ TEST_P(EncoderTest, InvalidateRepaintsEverything) {
     ExpectSameScreen();
 }
 
+}  // namespace
+
+namespace host {
+void PrintTo(ColourDepth depth, std::ostream* os) { *os << (depth == ColourDepth::TrueColour ? "TrueColour" : "Cube256"); }
+}  // namespace host
+
+namespace {
+
 INSTANTIATE_TEST_SUITE_P(BothDepths, EncoderTest, ::testing::Values(ColourDepth::TrueColour, ColourDepth::Cube256),
                          [](const auto& depth) { return depth.param == ColourDepth::TrueColour ? "TrueColour" : "Cube256"; });
 
