@@ -4,6 +4,8 @@
 
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "screen/screen_catalogue.h"
 
@@ -103,6 +105,89 @@ TEST_P(EveryPicture, IsValidAndLeavesItsPlacesFree) {
                 ASSERT_EQ(v.Glyph(column, row), 0x20) << column << "," << row;
                 ASSERT_EQ(v.Attr(column, row), 0x07) << column << "," << row;
             }
+}
+
+// The places the options screen (33, 36) and the colour setup screens (07, 08)
+// write into: blank cells on black.
+struct FreeRun {
+    int picture, column, row, count;
+    const char* what;
+};
+
+constexpr FreeRun kFreeRuns[] = {
+    {33, 10, 10, 3, "26 - speed and its blank"},  {33, 1, 14, 55, "speed help line"},
+    {33, 11, 16, 4, "rounds"},                    {33, 12, 23, 8, "player 1 up key"},
+    {33, 12, 24, 8, "player 1 stop key"},         {33, 12, 25, 8, "player 1 down key"},
+    {33, 26, 23, 8, "player 2 up key"},           {33, 26, 24, 8, "player 2 stop key"},
+    {33, 26, 25, 8, "player 2 down key"},         {33, 34, 23, 4, "key editor's Back"},
+    {36, 10, 10, 3, "26 - speed and its blank"},  {36, 1, 14, 55, "speed help line"},
+    {36, 11, 16, 4, "rounds"},                    {36, 12, 23, 8, "player 1 up key"},
+    {36, 12, 24, 8, "player 1 stop key"},         {36, 12, 25, 8, "player 1 down key"},
+    {36, 26, 23, 8, "player 2 up key"},           {36, 26, 24, 8, "player 2 stop key"},
+    {36, 26, 25, 8, "player 2 down key"},         {36, 34, 23, 4, "key editor's Back"},
+    {7, 20, 15, 16, "colour marker"},             {7, 16, 18, 25, "prompt sample"},
+    {7, 16, 20, 25, "test prompt"},               {8, 25, 5, 16, "colour marker"},
+};
+
+TEST(OptionsPictures, LeaveTheGamesPlacesBlankOnBlack) {
+    for (const FreeRun& run : kFreeRuns) {
+        const View v{screen::ScreenImage(run.picture)};
+        for (int column = run.column; column < run.column + run.count; ++column) {
+            EXPECT_TRUE(v.Blank(column, run.row)) << run.picture << " " << run.what << " at " << column;
+            EXPECT_EQ(v.Attr(column, run.row) >> 4, 0) << run.picture << " " << run.what << " at " << column;
+        }
+    }
+    // The game-colour screen's sample field: walls, paddles and ball go anywhere in it.
+    const View eight{screen::ScreenImage(8)};
+    for (int row = 6; row <= 23; ++row)
+        for (int column = 1; column <= 60; ++column) {
+            ASSERT_TRUE(eight.Blank(column, row)) << column << "," << row;
+            ASSERT_EQ(eight.Attr(column, row) >> 4, 0) << column << "," << row;
+        }
+}
+
+TEST(OptionsPictures, OptionsFormHoldsTheChoicesAndTheTrack) {
+    for (const int n : {33, 36}) {
+        const View v{screen::ScreenImage(n)};
+        // The game writes the chosen word in white over this grey text.
+        const std::string choices = "[One Player] [Two Players]";
+        for (int k = 0; k < static_cast<int>(choices.size()); ++k) {
+            EXPECT_EQ(v.Glyph(6 + k, 7), static_cast<std::uint8_t>(choices[k])) << n << " column " << 6 + k;
+            if (choices[k] != ' ') {
+                EXPECT_EQ(v.Attr(6 + k, 7), 0x08) << n << " column " << 6 + k;
+            }
+        }
+        // The speed track: 25 lines in columns 8-32, the knob's every place.
+        for (int column = 8; column <= 32; ++column) {
+            EXPECT_EQ(v.Glyph(column, 12), 0xC4) << n << " track at " << column;
+            EXPECT_EQ(v.Attr(column, 12) >> 4, 0) << n << " track at " << column;
+        }
+        EXPECT_NE(v.Glyph(7, 12), 0xC4) << n << ": the track ends at column 8";
+        EXPECT_NE(v.Glyph(33, 12), 0xC4) << n << ": the track ends at column 32";
+        // The key table's labels, which the key editor rewrites from column 6 and 20.
+        for (const int column : {6, 20})
+            for (const auto& [row, label] : {std::pair{23, "Up  :"}, {24, "Stop:"}, {25, "Down:"}})
+                for (int k = 0; label[k]; ++k)
+                    EXPECT_EQ(v.Glyph(column + k, row), static_cast<std::uint8_t>(label[k])) << n << " " << label;
+    }
+}
+
+TEST(OptionsPictures, ColourBarsHoldTheSixteenColoursWhereThePickersPointAtThem) {
+    for (const auto& [n, column, row] : {std::tuple{7, 19, 14}, std::tuple{8, 24, 4}}) {
+        const View v{screen::ScreenImage(n)};
+        EXPECT_EQ(v.Glyph(column, row), '<') << n;
+        EXPECT_TRUE(v.Blank(column + 1, row)) << n << ": colour 0 is a blank cell";
+        EXPECT_EQ(v.Attr(column + 1, row) >> 4, 0) << n;
+        for (int colour = 1; colour <= 15; ++colour) {
+            EXPECT_EQ(v.Glyph(column + 1 + colour, row), 0xDB) << n << " colour " << colour;
+            EXPECT_EQ(v.Attr(column + 1 + colour, row), colour) << n << " colour " << colour;
+        }
+        EXPECT_EQ(v.Glyph(column + 17, row), '>') << n;
+    }
+}
+
+TEST(Catalogue, OptionsAndAnimationPicturesAreDrawn) {
+    for (const int n : {0, 1, 2, 3, 4, 6, 7, 8, 33, 34, 35, 36}) EXPECT_TRUE(screen::PicturePresent(n)) << n;
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryPicture, ::testing::Range(0, 50),

@@ -150,7 +150,7 @@ TEST(TickDriver, SlowTimingAndBack) {
     EXPECT_EQ(rig.Look().tickSum, 0);
 }
 
-TEST(TickDriver, AfterPatternSevenComesPatternOne) {
+TEST(TickDriver, AfterTheLastChorusTheLoopStartsAgainAtTheVerse) {
     MusicRig rig;
     rig.player.InstallMusicTimer();
     const std::vector<std::uint8_t> tune = Tune();
@@ -161,7 +161,9 @@ TEST(TickDriver, AfterPatternSevenComesPatternOne) {
         const int pattern = rig.Look().position.pattern;
         if (pattern != patterns.back()) patterns.push_back(pattern);
     }
-    const std::vector<int> expected{0, 1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7, 1, 2, 3, 4, 5, 6, 7, 1};
+    // The introduction once, then verse, chorus, interlude, bridge, breakdown,
+    // solo and last chorus, and round again.
+    const std::vector<int> expected{0, 1, 2, 3, 4, 8, 9, 5, 6, 10, 7, 1, 2, 3, 4, 8, 9, 5, 6, 10, 7, 1, 2};
     EXPECT_EQ(patterns, expected);
 }
 

@@ -1,0 +1,23 @@
+# textrally-sim exports each built-in picture as the same 4000 cells that
+# picc makes of its source file: cmake -DSIM=.. -DPICC=.. -DASSETS=.. -DOUT=.. -DPICTURES="00;01" -P this
+file(MAKE_DIRECTORY ${OUT})
+foreach(n ${PICTURES})
+  execute_process(COMMAND ${SIM} picture ${n} --bin ${OUT}/sim-${n}.bin RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "textrally-sim picture ${n} failed (${rc})")
+  endif()
+  execute_process(COMMAND ${PICC} --assets ${ASSETS} --bin ${OUT}/picc-${n}.bin ${ASSETS}/pictures/${n}.pic
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "picc ${n}.pic failed (${rc})")
+  endif()
+  file(SIZE ${OUT}/sim-${n}.bin size)
+  if(size LESS 4000)
+    message(FATAL_ERROR "picture ${n}: export of ${size} bytes")
+  endif()
+  file(READ ${OUT}/sim-${n}.bin simCells LIMIT 4000 HEX)
+  file(READ ${OUT}/picc-${n}.bin piccCells LIMIT 4000 HEX)
+  if(NOT simCells STREQUAL piccCells)
+    message(FATAL_ERROR "picture ${n}: the game's cells differ from ${n}.pic")
+  endif()
+endforeach()
