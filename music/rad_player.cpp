@@ -22,8 +22,6 @@ constexpr int kLowestF = 0x156;
 // The slides stay inside blocks 0 to 7: from block 0 F 0x156 up to block 7 F 0x2AE.
 constexpr int kHighestLinear = 8 * kStepsPerBlock;
 
-constexpr int kKeyOffNote = 15;
-
 int NoteLinear(int block, int note) { return block * kStepsPerBlock + kFNumber[note - 1] - kLowestF; }
 
 }  // namespace
