@@ -5,6 +5,9 @@ PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchm
             libadplug-dev libsdl2-dev libasound2-dev libvterm-dev tmux ansilove \
             dpkg-dev lintian man-db
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# WERROR=ON turns every warning into an error (CI builds that way).
+WERROR ?= OFF
+CONFIGURE_FLAGS := -DTEXTRALLY_WERROR=$(WERROR)
 
 all: build
 
@@ -19,7 +22,7 @@ deps:
 	fi
 
 build: deps
-	@cmake --preset default >/dev/null
+	@cmake --preset default $(CONFIGURE_FLAGS) >/dev/null
 	@cmake --build --preset default
 
 run: build
@@ -29,12 +32,12 @@ test: build
 	@ctest --preset default
 
 test-asan: deps
-	@cmake --preset asan >/dev/null
+	@cmake --preset asan $(CONFIGURE_FLAGS) >/dev/null
 	@cmake --build --preset asan
 	@ctest --preset asan
 
 test-tsan: deps
-	@cmake --preset tsan >/dev/null
+	@cmake --preset tsan $(CONFIGURE_FLAGS) >/dev/null
 	@cmake --build --preset tsan
 	@ctest --preset tsan
 

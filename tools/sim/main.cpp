@@ -53,7 +53,7 @@ int Play(int argc, char** argv) {
         const std::string screen = host.ScreenText();
         if (screen == lastShown) return;
         lastShown = screen;
-        std::printf("--- %s at %.3f s, cursor (%d, %d)%s\n", why, host.NowUs() / 1e6, machine.CursorColumn() + 1,
+        std::printf("--- %s at %.3f s, cursor (%d, %d)%s\n", why, static_cast<double>(host.NowUs()) / 1e6, machine.CursorColumn() + 1,
                     machine.CursorRow() + 1, machine.CursorVisible() ? "" : " hidden");
         std::fputs(screen.c_str(), stdout);
         if (attributes) std::fputs(host.ScreenAttributes().c_str(), stdout);
@@ -84,12 +84,13 @@ int Play(int argc, char** argv) {
             std::size_t j = i;
             const int direction = j + 1 < log.size() ? (log[j + 1].level > log[j].level ? 1 : -1) : 0;
             while (j + 1 < log.size() && (log[j + 1].level - log[j].level) * direction > 0) ++j;
-            std::printf("palette %.3f s .. %.3f s: level %d -> %d\n", log[i].atUs / 1e6, log[j].atUs / 1e6,
-                        log[i].level, log[j].level);
+            std::printf("palette %.3f s .. %.3f s: level %d -> %d\n", static_cast<double>(log[i].atUs) / 1e6,
+                        static_cast<double>(log[j].atUs) / 1e6, log[i].level, log[j].level);
             i = j + 1;
         }
     }
-    std::printf("=== %s, exit status %d, virtual time %.3f s\n", ending, status, host.NowUs() / 1e6);
+    std::printf("=== %s, exit status %d, virtual time %.3f s\n", ending, status,
+                static_cast<double>(host.NowUs()) / 1e6);
     return 0;
 }
 
