@@ -153,7 +153,7 @@ std::string DemoPlayer::Summary() const {
     case ReplayEnd::Running:
         return "the replay is under way";
     case ReplayEnd::Complete:
-        return "replayed to the end: the game ended with exit status " + std::to_string(status_) + " after " + played;
+        return "replayed to the end as recorded, " + played + " of play";
     case ReplayEnd::CutShort:
         return "the demo was cut short" + (demo_.damage.empty() ? std::string() : " (" + demo_.damage + ")") +
                ": replayed up to its end, " + played + " of play" + (why_.empty() ? std::string() : "; " + why_);

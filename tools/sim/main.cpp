@@ -1,14 +1,17 @@
 // textrally-sim: runs the game on the headless host.
 //
-//   textrally-sim play SCRIPT [--attributes] [--palette]
+//   textrally-sim play SCRIPT [--attributes] [--palette] [--record DEMO]
 //       plays the key script and prints the screen each scripted key is typed on, and the last one
 //   textrally-sim picture NN --bin OUT | --ans OUT
 //       exports a built-in picture for the art tools
 //   textrally-sim music --wav OUT --seconds N | --rad OUT
 //       renders or writes the built-in tune
+//   textrally-sim replay DEMO [--every-screen] [--attributes]
+//       replays a recorded game at full speed and prints its last screen (or every screen)
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "art/picture_source.h"
@@ -21,9 +24,10 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: textrally-sim play SCRIPT [--attributes] [--palette]\n"
+                 "usage: textrally-sim play SCRIPT [--attributes] [--palette] [--record DEMO]\n"
                  "       textrally-sim picture NN --bin OUT | --ans OUT\n"
                  "       textrally-sim music --wav OUT --seconds N | --rad OUT\n"
+                 "       textrally-sim replay DEMO [--every-screen] [--attributes]\n"
                  "       textrally-sim --version\n");
     return 2;
 }
@@ -31,9 +35,11 @@ int Usage() {
 int Play(int argc, char** argv) {
     if (argc < 3) return Usage();
     bool attributes = false, palette = false;
+    const char* demoPath = nullptr;
     for (int i = 3; i < argc; ++i) {
         if (std::strcmp(argv[i], "--attributes") == 0) attributes = true;
         else if (std::strcmp(argv[i], "--palette") == 0) palette = true;
+        else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc) demoPath = argv[++i];
         else return Usage();
     }
     std::string script;
@@ -46,6 +52,11 @@ int Play(int argc, char** argv) {
     std::string error;
     if (!sim::LoadKeyScript(script, host, error)) {
         std::fprintf(stderr, "textrally-sim: %s: %s\n", argv[2], error.c_str());
+        return 1;
+    }
+    const std::unique_ptr<sim::ScriptRecording> recording = demoPath ? sim::RecordScript(demoPath, machine, host, error) : nullptr;
+    if (demoPath && !recording) {
+        std::fprintf(stderr, "textrally-sim: %s\n", error.c_str());
         return 1;
     }
     std::string lastShown;
@@ -106,5 +117,6 @@ int main(int argc, char** argv) {
     if (command == "play") return Play(argc, argv);
     if (command == "picture") return sim::RunPictureCommand(argc, argv);
     if (command == "music") return sim::RunMusicCommand(argc, argv);
+    if (command == "replay") return sim::RunReplayCommand(argc, argv);
     return Usage();
 }
