@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/demo_session.h"
 #include "host/audio/audio_output.h"
 #include "host/terminal/terminal_host.h"
 #include "pc/machine.h"
@@ -18,10 +19,13 @@ namespace {
 void PrintHelp() {
     std::printf(
         "usage: textrally [--mute] [--no-alt-screen] [--colours=auto|palette|truecolour|256]\n"
+        "                 [--record DEMO | --replay DEMO]\n"
         "  --mute            no sound card: the game runs silent (also TEXTRALLY_MUTE=1)\n"
         "  --no-alt-screen   play on the terminal's normal screen\n"
         "  --colours=...     force the terminal's own palette, 24-bit colour or the 256-colour cube\n"
         "                    (also TEXTRALLY_COLOUR=palette|24bit|256)\n"
+        "  --record DEMO     play as usual and write every input the game takes to DEMO\n"
+        "  --replay DEMO     play DEMO back at its recorded pace; Esc or Ctrl-C ends it\n"
         "  --version         print the version and end\n");
 }
 
@@ -30,8 +34,15 @@ void PrintHelp() {
 int main(int argc, char** argv) {
     host::TerminalOptions options;
     host::AudioOptions audioOptions;
+    app::DemoSession demoSession;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        std::string demoError;
+        if (demoSession.TakeOption(argc, argv, i, demoError)) {
+            if (demoError.empty()) continue;
+            std::fprintf(stderr, "textrally: %s (try --help)\n", demoError.c_str());
+            return 2;
+        }
         if (arg == "--help" || arg == "-h") {
             PrintHelp();
             return 0;
@@ -58,6 +69,10 @@ int main(int argc, char** argv) {
 
     pc::Machine machine;
     std::string error;
+    if (!demoSession.Prepare(machine, error)) {
+        std::fprintf(stderr, "textrally: %s\n", error.c_str());
+        return 1;
+    }
     std::unique_ptr<host::TerminalHost> terminal = host::TerminalHost::Open(machine, options, error);
     if (!terminal) {
         std::fprintf(stderr, "textrally: %s\n", error.c_str());
@@ -72,6 +87,8 @@ int main(int argc, char** argv) {
         terminal->SetExternalClock(true);
         terminal->AddShutdownHook([&audio] { audio.reset(); });
     }
+    demoSession.Begin(*terminal, audio != nullptr);
+    terminal->SetExitNote([&demoSession] { return demoSession.ExitNote(); });
     shell::Shell shell(machine);
     shell.RunProgram();  // ends the process through the machine's EndProgram
 }

@@ -15,9 +15,7 @@ constexpr std::uint64_t kHoldMs = 100;
 
 }  // namespace
 
-DemoRecorder::DemoRecorder(pc::Machine& machine, DemoSink& sink, const DemoHeader& header)
-    : machine_(machine), sink_(sink) {
-    sink_.Write(HeaderText(header));
+DemoRecorder::DemoRecorder(pc::Machine& machine, DemoSink& sink) : machine_(machine), sink_(sink) {
     machine_.AttachInputTap(this);
 }
 
@@ -26,7 +24,9 @@ DemoRecorder::~DemoRecorder() {
     if (host_) machine_.AttachHost(host_);
 }
 
-void DemoRecorder::Begin(pc::HostInterface& host) {
+void DemoRecorder::Begin(pc::HostInterface& host, const DemoHeader& header) {
+    sink_.Write(HeaderText(header) + early_);
+    early_.clear();
     host_ = &host;
     machine_.AttachHost(this);
 }
@@ -37,7 +37,8 @@ void DemoRecorder::Record(DemoEvent event) {
     event.call = calls_;
     event.timeMs = NowMs();
     lastLineMs_ = event.timeMs;
-    sink_.Write(writer_.Line(event));
+    if (host_) sink_.Write(writer_.Line(event));
+    else early_ += writer_.Line(event);
 }
 
 void DemoRecorder::Enter() {

@@ -4,9 +4,9 @@
 // machine's time. Every line goes to the sink as soon as it is known, so a game
 // that ends by a signal or a crash leaves its demo up to that moment.
 //
-//   demo::DemoRecorder recorder(machine, sink, header);  // before the host opens: its first keys count
-//   ... open the host ...
-//   recorder.Begin(host);                                // the game now talks to the recorder
+//   demo::DemoRecorder recorder(machine, sink);  // before the host opens: its first keys count
+//   ... open the host and the sound ...
+//   recorder.Begin(host, header);                // the game now talks to the recorder
 #pragma once
 
 #include <functional>
@@ -36,14 +36,15 @@ private:
 
 class DemoRecorder : public pc::HostInterface, public pc::InputTap {
 public:
-    // Writes the header and attaches as the machine's input tap.
-    DemoRecorder(pc::Machine& machine, DemoSink& sink, const DemoHeader& header);
+    // Attaches as the machine's input tap; what comes before Begin is kept
+    // until the header is written.
+    DemoRecorder(pc::Machine& machine, DemoSink& sink);
     ~DemoRecorder() override;
     DemoRecorder(const DemoRecorder&) = delete;
     DemoRecorder& operator=(const DemoRecorder&) = delete;
 
-    // Puts the recorder between the machine and `host`.
-    void Begin(pc::HostInterface& host);
+    // Writes the header and puts the recorder between the machine and `host`.
+    void Begin(pc::HostInterface& host, const DemoHeader& header);
 
     // Called at every wait, key read and poll, before the host's.
     std::function<void()> onCall;
@@ -75,6 +76,7 @@ private:
     EventWriter writer_;
     std::uint64_t calls_ = 0;
     std::uint64_t lastLineMs_ = 0;
+    std::string early_;  // lines from before the header
 };
 
 }  // namespace demo

@@ -21,9 +21,8 @@ std::unique_ptr<ScriptRecording> RecordScript(const std::string& path, pc::Machi
     auto recording = std::make_unique<ScriptRecording>();
     recording->file = demo::DemoFile::Create(path, error);
     if (!recording->file) return nullptr;
-    recording->recorder = std::make_unique<demo::DemoRecorder>(
-        machine, *recording->file, demo::DemoHeader{demo::kFormatVersion, TEXTRALLY_VERSION, false});
-    recording->recorder->Begin(host);
+    recording->recorder = std::make_unique<demo::DemoRecorder>(machine, *recording->file);
+    recording->recorder->Begin(host, demo::DemoHeader{demo::kFormatVersion, TEXTRALLY_VERSION, false});
     return recording;
 }
 

@@ -51,8 +51,10 @@ Recording RecordWholeGame() {
     card.Attach();
     rig.machine.SetBiosTickCount(700000);
     demo::StringSink sink;
-    demo::DemoRecorder recorder(rig.machine, sink, demo::DemoHeader{demo::kFormatVersion, "test", true});
-    recorder.Begin(rig.host);
+    demo::DemoRecorder recorder(rig.machine, sink);
+    // Typed while the host was still opening, before the game's first call.
+    rig.machine.PushKey(host::CharKey(' '));
+    recorder.Begin(rig.host, demo::DemoHeader{demo::kFormatVersion, "test", true});
     Recording run;
     recorder.onCall = [&] { run.screens.push_back(ScreenHash(rig.machine)); };
 
@@ -156,6 +158,7 @@ TEST(DemoReplay, AWholeGameComesBackScreenForScreenWithOrWithoutTheSoundCard) {
     const Recording& recorded = Recorded();
     ASSERT_EQ(recorded.status, 0);
     ASSERT_NE(recorded.demo.find(" t "), std::string::npos) << "the serves' clock readings are in the demo";
+    ASSERT_NE(recorded.demo.find("events\n0 0 k 20:39\n"), std::string::npos) << "the key from before the first call";
     for (const bool card : {true, false}) {
         SCOPED_TRACE(card ? "replayed with the sound card" : "replayed without it");
         const Replayed replayed = Replay(recorded.demo, card);
