@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "pc/keys.h"
+
 namespace demo {
 
 namespace {
@@ -40,6 +42,21 @@ bool Number(std::string_view word, T& value, int base = 10) {
 
 bool HexByte(std::string_view word, std::uint8_t& value) { return word.size() == 2 && Number(word, value, 16); }
 
+// A printable character typed with its own key is written as itself.
+bool WrittenAsCharacter(pc::KeyEvent key) {
+    return key.charCode > ' ' && key.charCode < 0x7F && key.scanCode == pc::ScanCodeOfCharacter(key.charCode) &&
+           key.scanCode != 0;
+}
+
+bool ParseKey(std::string_view word, pc::KeyEvent& key) {
+    if (word.size() == 1) {
+        key = pc::KeyEvent{static_cast<std::uint8_t>(word[0]), pc::ScanCodeOfCharacter(static_cast<std::uint8_t>(word[0]))};
+        return WrittenAsCharacter(key);
+    }
+    return word.size() == 5 && word[2] == ':' && HexByte(word.substr(0, 2), key.charCode) &&
+           HexByte(word.substr(3), key.scanCode);
+}
+
 // One event line; false when it is not one.
 bool ParseEvent(std::string_view line, std::uint64_t& call, std::uint64_t& ms, DemoEvent& event) {
     const std::vector<std::string_view> w = Words(line);
@@ -55,9 +72,9 @@ bool ParseEvent(std::string_view line, std::uint64_t& call, std::uint64_t& ms, D
         return true;
     }
     const std::string_view what = w[2];
-    if (what == "k" && w.size() == 4 && w[3].size() == 5 && w[3][2] == ':') {
+    if (what == "k" && w.size() == 4) {
         event.kind = EventKind::Key;
-        return HexByte(w[3].substr(0, 2), event.key.charCode) && HexByte(w[3].substr(3), event.key.scanCode);
+        return ParseKey(w[3], event.key);
     }
     if (what == "b" && w.size() == 3) {
         event.kind = EventKind::Break;
@@ -101,6 +118,10 @@ const std::string& EventWriter::Line(const DemoEvent& event) {
     switch (event.kind) {
     case EventKind::Key:
         line_ += " k ";
+        if (WrittenAsCharacter(event.key)) {
+            line_ += static_cast<char>(event.key.charCode);
+            break;
+        }
         AppendHexByte(line_, event.key.charCode);
         line_ += ':';
         AppendHexByte(line_, event.key.scanCode);
@@ -126,6 +147,9 @@ const std::string& EventWriter::Line(const DemoEvent& event) {
         break;
     }
     line_ += '\n';
+    // A line like the one before (a key held down, a quiet second) is "=".
+    if (line_ == previous_) return repeat_;
+    previous_ = line_;
     return line_;
 }
 
@@ -179,8 +203,11 @@ bool ParseDemo(std::string_view text, Demo& demo, std::string& error) {
         return true;
     }
     std::uint64_t call = 0, ms = 0;
+    std::string previous;
     while (next()) {
         DemoEvent event;
+        if (line == "=" && !previous.empty()) line = previous;
+        else previous = std::string(line);
         if (!ParseEvent(line, call, ms, event)) {
             demo.damage = "line " + std::to_string(lineNumber) + " is damaged (\"" + std::string(line.substr(0, 40)) + "\")";
             return true;

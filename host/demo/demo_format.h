@@ -13,7 +13,9 @@
 // stamp of a key is the game's own progress: a replay puts it in the keyboard
 // buffer at the same wait, read or poll, however fast or slow the replay runs.
 // [what] is one of
-//   k CC:SS        a key into the keyboard buffer: character and scan code, in hex
+//   k CC:SS        a key into the keyboard buffer: character and scan code, in hex;
+//   k C            a printable character typed with its own key, as itself
+//                  (k q is k 71:10)
 //   b              the break key (Ctrl-C)
 //   t HUNDREDTHS PIT   a reading of the clock: the time of day in hundredths of a
 //                  second and the timer's position in PIT ticks, as the game got them
@@ -22,6 +24,8 @@
 //   end STATUS     the game ended with this exit status
 // and a line with nothing after the stamp only says that the game was still
 // running then: one comes after every second of play without other events.
+// A line "=" stands for a line like the one before it (a key held down, a
+// quiet second).
 #pragma once
 
 #include <cstdint>
@@ -76,6 +80,8 @@ private:
     std::uint64_t lastCall_ = 0;
     std::uint64_t lastMs_ = 0;
     std::string line_;
+    std::string previous_;
+    const std::string repeat_ = "=\n";
 };
 
 // Reads a demo. Returns false, with a message for the user in `error`, when the

@@ -6,7 +6,7 @@
 namespace {
 
 TEST(DemoFormat, EveryEventComesBackAsWritten) {
-    std::vector<demo::DemoEvent> events(6);
+    std::vector<demo::DemoEvent> events(9);
     events[0].kind = demo::EventKind::Key;
     events[0].key = {0x00, 0x48};
     events[1].kind = demo::EventKind::Break;
@@ -23,15 +23,26 @@ TEST(DemoFormat, EveryEventComesBackAsWritten) {
     events[4].kind = demo::EventKind::Mark;
     events[4].call = 950;
     events[4].timeMs = 100000;
-    events[5].kind = demo::EventKind::End;
-    events[5].call = 950;
-    events[5].timeMs = 100001;
-    events[5].status = 255;
+    events[5].kind = demo::EventKind::Mark;  // a line like the one before
+    events[5].call = 1000;
+    events[5].timeMs = 101000;
+    events[6].kind = demo::EventKind::Key;  // a character with its own key
+    events[6].call = 1001;
+    events[6].timeMs = 101001;
+    events[6].key = {'q', 0x10};
+    events[7].kind = demo::EventKind::Key;  // and one typed otherwise (Alt, a keypad)
+    events[7].call = 1002;
+    events[7].timeMs = 101002;
+    events[7].key = {'8', 0x48};
+    events[8].kind = demo::EventKind::End;
+    events[8].call = 1002;
+    events[8].timeMs = 101003;
+    events[8].status = 255;
     std::string text = demo::HeaderText(demo::DemoHeader{demo::kFormatVersion, "1.2.3", true});
     demo::EventWriter writer;
     for (const auto& e : events) text += writer.Line(e);
     EXPECT_EQ(text.substr(text.find("events\n")), "events\n0 0 k 00:48\n3 70 b\n0 0 t 8639999 123456789012\n"
-                                                   "897 98930 h 5000\n50 1000\n0 1 end 255\n");
+                                                   "897 98930 h 5000\n50 1000\n=\n1 1 k q\n1 1 k 38:48\n0 1 end 255\n");
 
     demo::Demo d;
     std::string error;
