@@ -17,7 +17,8 @@ export LC_ALL=C.UTF-8 LANG=C.UTF-8
 
 work=$(mktemp -d)
 socket="textrally-demo-$$-$case_name"
-tm() { tmux -u -L "$socket" "$@"; }
+runs=0
+tm() { tmux -u -L "$socket-$runs" "$@"; }
 cleanup() {
     tm kill-server >/dev/null 2>&1
     rm -rf "$work"
@@ -36,7 +37,9 @@ fail() {
 # The game with the given options in a fresh 80x25 pane; the exit status goes to $work/status.
 start() {
     rm -f "$work/status"
+    # Each game in a server of its own: one just killed may still be exiting.
     tm kill-server >/dev/null 2>&1
+    runs=$((runs + 1))
     tm -f /dev/null new-session -d -x 80 -y 25 "$game --mute $*; echo \$? > $work/status; sleep 600" \; \
         set -s escape-time 10 || fail "cannot start tmux"
 }
