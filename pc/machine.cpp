@@ -5,6 +5,7 @@
 namespace pc {
 
 Machine::Machine() {
+    pit_.UseClock(&nowPit_);
     timerVector_ = BiosClock::TimerVector();
     for (int i = 0; i < kCellBytes; i += 2) {
         cells_[i] = 0x20;

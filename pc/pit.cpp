@@ -13,9 +13,12 @@ void Pit::Out(std::uint16_t port, std::uint8_t value) {
         } else {
             expectHigh_ = false;
             const std::uint32_t count = lowByte_ | (std::uint32_t{value} << 8);
-            // A new count takes effect at the next reload: the interrupt already
-            // due keeps its time, the ones after it follow the new period.
-            periodPit_.store(count == 0 ? 65536 : count, std::memory_order_release);
+            const std::uint32_t period = count == 0 ? 65536 : count;
+            // As on the chip, a mode command and a new count restart the
+            // counter at once: the next interrupt comes one new period from now.
+            periodPit_.store(period, std::memory_order_release);
+            const std::uint64_t now = nowPit_ ? nowPit_->load(std::memory_order_acquire) : 0;
+            nextDeadlinePit_.store(now + period, std::memory_order_release);
         }
     }
 }

@@ -19,6 +19,9 @@ constexpr std::uint16_t kPitCommandPort = 0x43;
 
 class Pit : public PortDevice {
 public:
+    // The machine's clock: a new count starts counting from it.
+    void UseClock(const std::atomic<std::uint64_t>* nowPit) { nowPit_ = nowPit; }
+
     std::uint8_t In(std::uint16_t) override { return 0xFF; }
     void Out(std::uint16_t port, std::uint8_t value) override;
 
@@ -31,6 +34,7 @@ public:
     void ReArm();
 
 private:
+    const std::atomic<std::uint64_t>* nowPit_ = nullptr;
     // Atomic where another thread may look while the audio thread runs the clock.
     std::atomic<std::uint32_t> periodPit_{65536};
     std::atomic<std::uint64_t> nextDeadlinePit_{65536};
