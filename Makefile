@@ -9,6 +9,9 @@ PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchm
 WEB_PACKAGES := emscripten node-acorn chromium python3 xz-utils
 WEB_PORT ?= 8000
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# WERROR=ON turns every warning into an error (CI builds that way).
+WERROR ?= OFF
+CONFIGURE_FLAGS := -DTEXTRALLY_WERROR=$(WERROR)
 
 all: build
 
@@ -27,7 +30,7 @@ web-deps:
 	@$(MAKE) --no-print-directory deps PACKAGES="$(WEB_PACKAGES)"
 
 build: deps
-	@cmake --preset default >/dev/null
+	@cmake --preset default $(CONFIGURE_FLAGS) >/dev/null
 	@cmake --build --preset default
 
 run: build
@@ -40,12 +43,12 @@ test: build
 	@ctest --preset default
 
 test-asan: deps
-	@cmake --preset asan >/dev/null
+	@cmake --preset asan $(CONFIGURE_FLAGS) >/dev/null
 	@cmake --build --preset asan
 	@ctest --preset asan
 
 test-tsan: deps
-	@cmake --preset tsan >/dev/null
+	@cmake --preset tsan $(CONFIGURE_FLAGS) >/dev/null
 	@cmake --build --preset tsan
 	@ctest --preset tsan
 

@@ -3,6 +3,7 @@
 #include "pc/keys.h"
 #include "shell/hidden_inputs.h"
 #include "shell/shell.h"
+#include "pc/keys.h"
 #include "screen/screen_catalogue.h"
 
 namespace shell {

@@ -130,6 +130,7 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
 int RunSim(std::vector<std::string> words) {
     words.insert(words.begin(), {"textrally-sim", "music"});
     std::vector<char*> argv;
+    argv.reserve(words.size());
     for (std::string& word : words) argv.push_back(word.data());
     return sim::RunMusicCommand(static_cast<int>(argv.size()), argv.data());
 }
@@ -209,7 +210,7 @@ TEST_P(TuneLevels, UseTheHeadroomWithoutClipping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEmulator, TuneLevels, testing::Values("dosbox", "nuked", "mame"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& emulator) { return std::string(emulator.param); });
 
 TEST(MusicCommand, RefusesBadArguments) {
     EXPECT_EQ(RunSim({}), 2);

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "screen/text_console.h"
+#include "pc/keys.h"
 #include "vterm_screen.h"
 
 namespace {
@@ -92,9 +93,9 @@ TEST_F(HostTest, KeysTypedReachTheKeyboardBuffer) {
     host->Poll();
     ASSERT_EQ(machine.QueuedKeyCount(), 4u);
     EXPECT_EQ(machine.PopKey().charCode, 'x');
-    EXPECT_EQ(machine.PopKey().scanCode, 80);
-    EXPECT_EQ(machine.PopKey().scanCode, 59);
-    EXPECT_EQ(machine.PopKey().charCode, 13);
+    EXPECT_EQ(machine.PopKey().scanCode, pc::scan::kDown);
+    EXPECT_EQ(machine.PopKey().scanCode, pc::scan::kF1);
+    EXPECT_EQ(machine.PopKey().charCode, pc::chr::kEnter);
 }
 
 TEST_F(HostTest, ALoneEscArrivesAfterTheTimeout) {
@@ -103,7 +104,7 @@ TEST_F(HostTest, ALoneEscArrivesAfterTheTimeout) {
     host->WaitForKey();
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(25));
     ASSERT_TRUE(machine.KeyQueued());
-    EXPECT_EQ(machine.PopKey().charCode, 27);
+    EXPECT_EQ(machine.PopKey().charCode, pc::chr::kEsc);
 }
 
 TEST_F(HostTest, ABufferOfFifteenKeysDropsTheRest) {
