@@ -110,9 +110,10 @@ void Machine::AttachPorts(std::uint16_t first, std::uint16_t last, PortDevice* d
 }
 
 void Machine::ProgramTimer(std::uint32_t periodPit) {
-    // A new count takes effect at the next reload: the interrupt already due
-    // keeps its time, the ones after it follow the new period.
+    // As on the chip, a mode command and a new count restart the counter at
+    // once: the next interrupt comes one new period from now.
     timerPeriodPit_.store(periodPit, std::memory_order_release);
+    nextInterruptPit_.store(nowPit_.load(std::memory_order_acquire) + periodPit, std::memory_order_release);
 }
 
 void Machine::FireTimerInterrupt() {
