@@ -75,12 +75,13 @@ def Draw():
 
     # A bearded war axe resting on his shoulder, at the right: the head sits
     # on the haft, which runs through it; the cutting edge is bright.
-    c.Poly([(69, 4), (77, 0.5), (78.5, 2), (78.5, 15), (76, 18), (70, 12)],
-           lambda x, y: canvas.Pick(IRON, 0.95 - (x - 69) / 18.0 - (y - 2) / 30.0))
-    c.Line(78, 1.5, 78, 15, 15)
-    c.Line(70, 12, 76, 18, 8)
-    c.Line(58, 40, 72.3, 2, 6, width=2)
-    c.Line(57.5, 39, 71.8, 1, 14)
+    # It stands steep enough that the head stays clear of the gallery's panel.
+    c.Poly([(63, 5), (67.5, 1), (69.5, 2.5), (69.5, 15), (67.5, 18), (63.5, 13)],
+           lambda x, y: canvas.Pick(IRON, 0.95 - (x - 63) / 12.0 - (y - 2) / 30.0))
+    c.Line(69.5, 2, 69.5, 15, 15)
+    c.Line(63.5, 13, 67.5, 18, 8)
+    c.Line(58, 40, 64.8, 1, 6, width=2)
+    c.Line(57.5, 39, 64.3, 0, 14)
 
     portrait.Nameplate(c, "Amber Tusk", [15, 14, 6], 0)
     return c
