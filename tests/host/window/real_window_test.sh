@@ -155,6 +155,8 @@ break)
 close)
     expected_screen menu Space
     start
+    # Only a window that shows the title surely takes the key.
+    wait_for_title
     key space
     wait_for_screen "$work/menu.png"
     "$probe" close textrally || fail "cannot ask the window to close"
