@@ -9,6 +9,12 @@
 
 namespace shell {
 
+// Colour c of a bar sits in column barColumn + c; the marker goes on the row below.
+struct ColourBar {
+    int column;
+    int markerRow;
+};
+
 namespace {
 
 constexpr std::uint8_t kMarkerChar = 24;  // up arrow
@@ -16,11 +22,6 @@ constexpr std::uint8_t kWallChar = 220;   // lower half block, on both wall rows
 constexpr std::uint8_t kPaddleChar = 219;
 constexpr std::uint8_t kBallChar = 254;
 
-// Colour c of a bar sits in column barColumn + c; the marker goes on the row below.
-struct ColourBar {
-    int column;
-    int markerRow;
-};
 constexpr ColourBar kPromptColourBar{20, 15};
 constexpr ColourBar kGameColourBar{25, 5};
 
@@ -121,18 +122,7 @@ void Shell::PromptColourScreen() {
 }
 
 void Shell::EditPromptColour(std::int16_t& colour) {
-    state_.editColour = colour;
-    DrawMarker(console_, kPromptColourBar, state_.editColour);
-    // Every arrow stores the colour and shows it; Enter keeps the one shown.
-    do {
-        WaitKey();
-        if (state_.lastKey == pc::scan::kRight) ++state_.editColour;
-        if (state_.lastKey == pc::scan::kLeft) --state_.editColour;
-        state_.editColour = std::clamp<std::int16_t>(state_.editColour, 0, 15);  // no wrap
-        DrawMarker(console_, kPromptColourBar, state_.editColour);
-        colour = state_.editColour;
-        DrawPromptSample();
-    } while (state_.lastKey != pc::chr::kEnter);
+    PickColour(colour, kPromptColourBar, &Shell::DrawPromptSample);
 }
 
 void Shell::EnterGameColours() {
@@ -177,17 +167,22 @@ void Shell::GameColourScreen() {
     }
 }
 
-void Shell::EditGameColour(std::int16_t& colour) {
+void Shell::EditGameColour(std::int16_t& colour) { PickColour(colour, kGameColourBar, &Shell::DrawFieldSample); }
+
+// Both pickers: the marker moves under the bar with Left and Right, without
+// wrapping; every arrow stores the colour and shows it in the sample, and Enter
+// keeps the one shown.
+void Shell::PickColour(std::int16_t& colour, const ColourBar& bar, void (Shell::*drawSample)()) {
     state_.editColour = colour;
-    DrawMarker(console_, kGameColourBar, state_.editColour);
+    DrawMarker(console_, bar, state_.editColour);
     do {
         WaitKey();
         if (state_.lastKey == pc::scan::kRight) ++state_.editColour;
         if (state_.lastKey == pc::scan::kLeft) --state_.editColour;
         state_.editColour = std::clamp<std::int16_t>(state_.editColour, 0, 15);
-        DrawMarker(console_, kGameColourBar, state_.editColour);
+        DrawMarker(console_, bar, state_.editColour);
         colour = state_.editColour;
-        DrawFieldSample();
+        (this->*drawSample)();
     } while (state_.lastKey != pc::chr::kEnter);
 }
 

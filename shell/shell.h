@@ -43,6 +43,8 @@ enum OptionsItem : std::int16_t { kPlayers = 1, kSpeed = 2, kRounds = 3, kKeys =
 // last screen left it.
 inline constexpr std::nullopt_t kKeepCursor = std::nullopt;
 
+struct ColourBar;  // where a colour screen's bar and marker stand
+
 class Shell {
 public:
     explicit Shell(pc::Machine& machine);
@@ -79,6 +81,7 @@ public:
     void GameColourScreen();
     void EditGameColour(std::int16_t& colour);
     void DrawFieldSample();
+    void PickColour(std::int16_t& colour, const ColourBar& bar, void (Shell::*drawSample)());
 
     // The menu list shared by every menu. Every menu but the main menu's
     // passes sets its cursor on entry (1 for all of them).
