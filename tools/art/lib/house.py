@@ -173,6 +173,9 @@ def Streak(c, start, end, fade=(6, 6, 14, 14, 14)):
         t = i / float(n)
         x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
         colour = fade[min(len(fade) - 1, int(t * len(fade)))]
+        # halves always round up, so the steps stay even (round() would
+        # round halves to even and make every other step uneven)
+        x, y = math.floor(x + 0.5), math.floor(y + 0.5)
         c.Set(x, y, colour)
         if t > 0.55:
             c.Set(x, y + 1, colour)
@@ -201,11 +204,11 @@ MOON = ["....WWWW....",
         "..WWWWGGGG..",
         ".WWWGGGGGGG.",
         ".WWGGDDGGGG.",
-        "WWGGGDDGGGGD",
         "WWGGGGGGGGGD",
-        "WGGGGGGGDDGD",
-        "WGGGGGGGDDGD",
-        ".GGDGGGGGGD.",
+        "WWGGGGGGGGGD",
+        "WGGGGGGGGGGD",
+        "WGGGGGDDDGGD",
+        ".GGGGGGGGGD.",
         ".GGGGGGGGDD.",
         "..GGGGGGDD..",
         "....DDDD...."]
