@@ -57,8 +57,8 @@ std::optional<SourceFile> ParseSource(const std::string& text, const std::string
     enum class Layer { None, Glyphs, Foreground, Background } layer = Layer::None;
     std::vector<std::vector<char32_t>> rows[3];
     std::vector<int> rowLines[3];  // where each layer row stands, for messages
-    const auto failAt = [&](int line, const std::string& what) -> std::optional<SourceFile> {
-        error = origin + ":" + std::to_string(line) + ": " + what;
+    const auto failAt = [&](int lineNumber, const std::string& what) -> std::optional<SourceFile> {
+        error = origin + ":" + std::to_string(lineNumber) + ": " + what;
         return std::nullopt;
     };
     const auto fail = [&](const std::string& what) { return failAt(number, what); };

@@ -7,14 +7,11 @@
 #include <string>
 
 #include "host/headless/headless_host.h"
+#include "host/terminal/cell_encoder.h"
 #include "match/match.h"
 #include "pc/machine.h"
 #include "screen/palette_fader.h"
 #include "screen/text_console.h"
-
-#if TEXTRALLY_BENCH_HAS_ENCODER
-#include "host/terminal/cell_encoder.h"
-#endif
 
 namespace {
 
@@ -26,10 +23,8 @@ struct Field {
     bool onePlayer = true;
     match::Match m{console, fader, Config()};
     pc::CellMemory previous{};
-#if TEXTRALLY_BENCH_HAS_ENCODER
     host::CellEncoder encoder;
     std::string out;
-#endif
 
     match::MatchConfig Config() {
         match::MatchConfig c;
@@ -63,14 +58,10 @@ struct Field {
     }
 
     std::size_t Encode() {
-#if TEXTRALLY_BENCH_HAS_ENCODER
         out.clear();
         const host::CursorState cursor{machine.CursorVisible(), machine.CursorColumn(), machine.CursorRow()};
         encoder.EncodeFrame(machine.Cells(), machine.Dac(), cursor, out);
         return out.size();
-#else
-        return 0;
-#endif
     }
 
     int CellsChanged() {

@@ -14,10 +14,7 @@
 #include "art/cp437.h"
 #include "host/terminal/cell_encoder.h"
 #include "pc/machine.h"
-
-#ifdef TEXTRALLY_HAVE_PICTURES
 #include "screen/screen_banks.h"
-#endif
 
 namespace {
 
@@ -97,7 +94,7 @@ void SetCell(pc::CellMemory& cells, int column, int row, std::uint8_t byte, std:
     cells[2 * (row * pc::kColumns + column) + 1] = attribute;
 }
 
-// A busy stand-in when the pictures are not built: block art, shades and text.
+// A busy stand-in for a picture the catalogue does not hold: block art, shades and text.
 void SyntheticPicture(pc::CellMemory& cells, std::uint32_t seed) {
     static const std::uint8_t kGlyphs[] = {' ', ' ', 0xB0, 0xB1, 0xB2, 0xDB, 0xDB, 0xDC, 0xDF, 0xFA, 'e', 'x', 0xFF};
     int i = 0;
@@ -113,7 +110,6 @@ void SyntheticPicture(pc::CellMemory& cells, std::uint32_t seed) {
 
 // A built-in picture as the game shows it (a busy stand-in when it is not built).
 bool LoadPicture(pc::CellMemory& cells, int number) {
-#ifdef TEXTRALLY_HAVE_PICTURES
     if (number >= 0 && number < 50 && assets::kScreenPresent[number]) {
         const std::uint8_t* bank = number < 10   ? assets::kScreenBank1 + number * assets::kScreenImageBytes
                                    : number < 23 ? assets::kScreenBank2 + (number - 10) * assets::kScreenImageBytes
@@ -122,17 +118,14 @@ bool LoadPicture(pc::CellMemory& cells, int number) {
         std::memcpy(cells.data(), bank + 6, pc::kCellBytes);
         return true;
     }
-#endif
     SyntheticPicture(cells, static_cast<std::uint32_t>(number));
     return false;
 }
 
 std::vector<int> BuiltInPictures() {
     std::vector<int> numbers;
-#ifdef TEXTRALLY_HAVE_PICTURES
     for (int n = 0; n < 50; ++n)
         if (assets::kScreenPresent[n]) numbers.push_back(n);
-#endif
     if (numbers.empty()) numbers = {37, 39};
     return numbers;
 }

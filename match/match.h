@@ -9,6 +9,7 @@
 
 #include "match/match_config.h"
 #include "match/match_state.h"
+#include "pc/keys.h"
 #include "screen/palette_fader.h"
 #include "screen/text_console.h"
 
@@ -40,14 +41,6 @@ constexpr std::uint8_t kPaddleGlyph = 219;
 constexpr std::uint8_t kTopWallGlyph = 223;
 constexpr std::uint8_t kBottomWallGlyph = 220;
 constexpr std::uint8_t kShotGlyph = 248;
-
-// Keys.
-constexpr std::uint8_t kEnterKey = 13;
-constexpr std::uint8_t kEscKey = 27;
-constexpr std::uint8_t kSpaceKey = 32;
-constexpr std::uint8_t kBackspaceKey = 8;
-constexpr std::uint8_t kRightArrowScan = 77;
-constexpr std::uint8_t kLeftArrowScan = 75;
 
 class Match {
 public:

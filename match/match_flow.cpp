@@ -104,9 +104,7 @@ void Match::ShowMatchResult() {
 }
 
 void Match::PromptAtBottom() {
-    prompt::ContinuePrompt(console_, static_cast<unsigned>(config.colour1) & 0xFF,
-                           static_cast<unsigned>(config.colour2) & 0xFF, static_cast<unsigned>(config.colour3) & 0xFF,
-                           30, 25);
+    prompt::ContinuePrompt(console_, config.colour1, config.colour2, config.colour3, 30, 25);
 }
 
 void Match::IntroduceOpponent() {
@@ -150,11 +148,11 @@ bool Match::QuitDialog() {
     fader_.FadeIn();
     for (;;) {
         const std::uint8_t key = console_.GetKey();
-        if (key == kEnterKey) break;
+        if (key == pc::chr::kEnter) break;
         // The arrows' scan codes (and the capitals M and K); the zero before
         // an arrow's scan code is ignored like any other key.
-        if (key == kRightArrowScan) quitSelected = false;  // right always selects continue
-        else if (key == kLeftArrowScan) quitSelected = !quitSelected;  // deliberate: left toggles
+        if (key == pc::scan::kRight) quitSelected = false;  // right always selects continue
+        else if (key == pc::scan::kLeft) quitSelected = !quitSelected;  // deliberate: left toggles
         else continue;
         DrawQuitChoice(quitSelected);
     }

@@ -34,14 +34,14 @@ std::string Match::ReadName() {
     std::string name;
     for (;;) {
         const std::uint8_t key = console_.GetKey();
-        if (key == kEnterKey) return name;
-        if (key == kBackspaceKey) {
+        if (key == pc::chr::kEnter) return name;
+        if (key == pc::chr::kBackspace) {
             if (name.empty()) continue;
             name.pop_back();
             console_.SetForeground(screen::kWhite);
-            console_.PutChar(8);
+            console_.PutChar(pc::chr::kBackspace);
             console_.PutChar(' ');
-            console_.PutChar(8);
+            console_.PutChar(pc::chr::kBackspace);
         } else if (name.size() < kNameLimit) {
             name.push_back(static_cast<char>(key));
             console_.PutChar(key);

@@ -86,14 +86,14 @@ std::optional<RallyOutcome> Match::RallyFrame() {
         else if (key == config.p1Down) rally.leftDir = 1;
     }
 
-    if (rally.currentKey == kEscKey) {
+    if (rally.currentKey == pc::chr::kEsc) {
         const bool quit = QuitDialog();
         rally.currentKey = 0;
         if (quit) return RallyOutcome::Quit;
         // Continue: the field is back and play resumes in this same frame.
     }
 
-    if (config.deathMatch && rally.currentKey == kSpaceKey) {
+    if (config.deathMatch && rally.currentKey == pc::chr::kSpace) {
         FireShot();
         rally.currentKey = 0;  // at most one shot per frame, however fast the key repeats
     }

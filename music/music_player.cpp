@@ -4,7 +4,6 @@
 
 #include <atomic>
 #include <cstring>
-#include <mutex>
 
 #include "music/music_snapshot.h"
 #include "music/rad_player.h"
@@ -13,19 +12,18 @@ namespace music {
 
 namespace {
 
-constexpr std::uint16_t kPitCommandPort = 0x43;
-constexpr std::uint16_t kPitChannel0Port = 0x40;
-constexpr std::uint16_t kInterruptControllerPort = 0x20;
+using pc::kEndOfInterrupt;
+using pc::kInterruptControllerPort;
+using pc::kPitChannel0Port;
+using pc::kPitCommandPort;
+
 constexpr std::uint8_t kPitSquareWaveCommand = 0x36;  // channel 0, low then high byte, mode 3
-constexpr std::uint8_t kEndOfInterrupt = 0x20;
 // Deliberately 1193080 and not the timer's 1193182 Hz: 50 Hz gives a count of
-// 23861, a tick rate of 50.004 Hz.
+// 23861, a tick rate of 1193182 / 23861 = 50.0055 Hz.
 constexpr std::uint32_t kTickRateDividend = 1193080;
 constexpr std::uint32_t kMusicTicksPerSecond = 50;
 
 constexpr std::uint8_t kFlagSlowTiming = 0x40;
-
-using Lock = std::lock_guard<std::recursive_mutex>;
 
 }  // namespace
 
@@ -98,7 +96,7 @@ void MusicPlayer::MusicTimerHandler(pc::Machine& machine, void* context) {
 // exit handler that was in place before ours.
 void MusicPlayer::MusicExitHandler(pc::Machine& machine, void* context) {
     auto* self = static_cast<MusicPlayer*>(context);
-    machine.SetExitProcedure(self->state_->savedExitHandler);
+    machine.Exits().SetProcedure(self->state_->savedExitHandler);
     self->StopMusic();
     self->RemoveMusicTimer();
 }
@@ -109,8 +107,8 @@ MusicPlayer::~MusicPlayer() {
     // A player that goes away leaves no handler of its own behind.
     if (state_->installed) {
         pc::Machine& machine = state_->machine;
-        if (machine.GetExitProcedure() == pc::ExitProcedure{&MusicExitHandler, this}) {
-            machine.SetExitProcedure(state_->savedExitHandler);
+        if (machine.Exits().Procedure() == pc::ExitProcedure{&MusicExitHandler, this}) {
+            machine.Exits().SetProcedure(state_->savedExitHandler);
         }
         StopMusic();
         RemoveMusicTimer();
@@ -123,10 +121,10 @@ void MusicPlayer::InstallMusicTimer() {
     if (s.installed) return;
     s.fmPresent = s.player.DetectFmChip();
     if (s.fmPresent) s.player.SilenceFmChip();
-    Lock lock(s.machine.InterruptLock());
+    pc::InterruptsDisabled interruptsDisabled(s.machine);
     s.savedTimerVector = s.machine.GetTimerVector();
-    s.savedExitHandler = s.machine.GetExitProcedure();
-    s.machine.SetExitProcedure(pc::ExitProcedure{&MusicExitHandler, this});
+    s.savedExitHandler = s.machine.Exits().Procedure();
+    s.machine.Exits().SetProcedure(pc::ExitProcedure{&MusicExitHandler, this});
     s.machine.SetTimerVector(pc::InterruptVector{&MusicTimerHandler, this});
     s.installed = true;
     s.timerReprogrammed = false;
@@ -144,11 +142,11 @@ MusicStartStatus MusicPlayer::StartMusic(const std::uint8_t* module) {
     if (module[16] != 0x10) return MusicStartStatus::BadVersion;
     const bool slowTiming = (module[17] & kFlagSlowTiming) != 0;
     if (!slowTiming && !s.timerReprogrammed) {
-        Lock lock(s.machine.InterruptLock());
+        pc::InterruptsDisabled interruptsDisabled(s.machine);
         s.timerReprogrammed = true;
         s.SetTimerRate(kMusicTicksPerSecond);
     } else if (slowTiming && s.timerReprogrammed) {
-        Lock lock(s.machine.InterruptLock());
+        pc::InterruptsDisabled interruptsDisabled(s.machine);
         s.timerReprogrammed = false;
         s.RestoreStandardRate();
     }
@@ -162,7 +160,7 @@ void MusicPlayer::StopMusic() {
     State& s = *state_;
     {
         // Taking the lock also waits out a tick under way on another thread.
-        Lock lock(s.machine.InterruptLock());
+        pc::InterruptsDisabled interruptsDisabled(s.machine);
         s.playing.store(false, std::memory_order_release);
     }
     s.player.SilenceFmChip();
@@ -172,7 +170,7 @@ void MusicPlayer::RemoveMusicTimer() {
     State& s = *state_;
     if (!s.installed) return;
     {
-        Lock lock(s.machine.InterruptLock());
+        pc::InterruptsDisabled interruptsDisabled(s.machine);
         s.machine.SetTimerVector(s.savedTimerVector);
         if (s.timerReprogrammed) s.RestoreStandardRate();
     }
@@ -181,7 +179,7 @@ void MusicPlayer::RemoveMusicTimer() {
 
 MusicSnapshot MusicPlayer::Inspect() const {
     const State& s = *state_;
-    Lock lock(s.machine.InterruptLock());
+    pc::InterruptsDisabled interruptsDisabled(s.machine);
     MusicSnapshot snapshot;
     snapshot.installed = s.installed;
     snapshot.fmPresent = s.fmPresent;

@@ -1,7 +1,6 @@
 #include "music/rad_player.h"
 
 #include <algorithm>
-#include <mutex>
 
 #include "pc/adlib.h"
 
@@ -23,14 +22,12 @@ constexpr int kLowestF = 0x156;
 // The slides stay inside blocks 0 to 7: from block 0 F 0x156 up to block 7 F 0x2AE.
 constexpr int kHighestLinear = 8 * kStepsPerBlock;
 
-constexpr int kKeyOffNote = 15;
-
 int NoteLinear(int block, int note) { return block * kStepsPerBlock + kFNumber[note - 1] - kLowestF; }
 
 }  // namespace
 
 void RadPlayer::WriteFmRegister(std::uint8_t index, std::uint8_t value, int readsAfterData) {
-    std::lock_guard<std::recursive_mutex> lock(machine_.InterruptLock());
+    pc::InterruptsDisabled interruptsDisabled(machine_);
     machine_.Out(pc::kAdlibIndexPort, index);
     for (int i = 0; i < kReadsAfterIndex; ++i) machine_.In(pc::kAdlibIndexPort);
     machine_.Out(pc::kAdlibDataPort, value);
@@ -39,7 +36,7 @@ void RadPlayer::WriteFmRegister(std::uint8_t index, std::uint8_t value, int read
 
 bool RadPlayer::DetectFmChip() {
     auto status = [this] {
-        std::lock_guard<std::recursive_mutex> lock(machine_.InterruptLock());
+        pc::InterruptsDisabled interruptsDisabled(machine_);
         return machine_.In(pc::kAdlibIndexPort);
     };
     WriteFmRegister(0x04, 0x60, kReadsAfterDataDetect);

@@ -21,6 +21,7 @@ constexpr std::uint8_t kBackspace = 8;
 constexpr std::uint8_t kTab = 9;
 constexpr std::uint8_t kLineFeed = 10;
 constexpr std::uint8_t kEnter = 13;
+constexpr std::uint8_t kCarriageReturn = kEnter;  // what Enter types, and what returns the console's cursor
 constexpr std::uint8_t kEsc = 27;
 constexpr std::uint8_t kSpace = 32;
 }  // namespace chr
@@ -45,7 +46,54 @@ constexpr std::uint8_t kNumLock = 69, kScrollLock = 70;
 constexpr std::uint8_t kHome = 71, kUp = 72, kPgUp = 73, kKeypadMinus = 74;
 constexpr std::uint8_t kLeft = 75, kKeypad5 = 76, kRight = 77, kKeypadPlus = 78;
 constexpr std::uint8_t kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82, kDel = 83;
-constexpr std::uint8_t kF11 = 133, kF12 = 134;  // INT 16h function 10h codes
+constexpr std::uint8_t kKeypad7 = kHome, kKeypad8 = kUp, kKeypad9 = kPgUp;
+constexpr std::uint8_t kKeypad4 = kLeft, kKeypad6 = kRight;
+constexpr std::uint8_t kKeypad1 = kEnd, kKeypad2 = kDown, kKeypad3 = kPgDn, kKeypad0 = kIns, kKeypadDot = kDel;
+// The 102nd key, between left Shift and Z on international keyboards.
+constexpr std::uint8_t kExtraBackslash = 86;
+// What F11 and F12 send (set 1 make codes) ...
+constexpr std::uint8_t kF11Make = 87, kF12Make = 88;
+// ... and what the BIOS puts in the buffer for them (INT 16h function 10h).
+constexpr std::uint8_t kF11 = 133, kF12 = 134;
+// Keys that send an 0xE0 prefix before the make code of the key they copy:
+// the grey cursor keys, right Ctrl and Alt, the keypad's Enter and slash. The
+// BIOS buffers them with the codes above (kEnter, kSlash, kUp, ...).
+constexpr std::uint8_t kExtendedPrefix = 0xE0;
+// A break code (key released) is the make code with the top bit set.
+constexpr std::uint8_t kBreakBit = 0x80;
 }  // namespace scan
+
+// The scan code of the key that types character `c` on a US keyboard (with or
+// without Shift), so that keys made from text look like real ones; 0 when no
+// key types it alone.
+constexpr std::uint8_t ScanCodeOfCharacter(std::uint8_t c) {
+    constexpr const char* kUnshifted[] = {"1234567890-=", "qwertyuiop[]", "asdfghjkl;'`", "zxcvbnm,./"};
+    constexpr const char* kShifted[] = {"!@#$%^&*()_+", "QWERTYUIOP{}", "ASDFGHJKL:\"~", "ZXCVBNM<>?"};
+    constexpr std::uint8_t kFirstScan[] = {scan::k1, scan::kQ, scan::kA, scan::kZ};
+    for (int r = 0; r < 4; ++r) {
+        for (int i = 0; kUnshifted[r][i]; ++i) {
+            if (static_cast<std::uint8_t>(kUnshifted[r][i]) == c || static_cast<std::uint8_t>(kShifted[r][i]) == c) {
+                return static_cast<std::uint8_t>(kFirstScan[r] + i);
+            }
+        }
+    }
+    switch (c) {
+    case chr::kSpace:
+        return scan::kSpace;
+    case '\\':
+    case '|':
+        return scan::kBackslash;
+    case chr::kEnter:
+        return scan::kEnter;
+    case chr::kEsc:
+        return scan::kEsc;
+    case chr::kBackspace:
+        return scan::kBackspace;
+    case chr::kTab:
+        return scan::kTab;
+    default:
+        return 0;
+    }
+}
 
 }  // namespace pc

@@ -56,6 +56,7 @@ void VgaDac::Out(std::uint16_t port, std::uint8_t value) {
             ++writeIndex_;
             ++generation_;
         }
+        if (dataWritten_) dataWritten_();
         break;
     }
     default:

@@ -5,6 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
+
+#include "pc/port_device.h"
 
 namespace pc {
 
@@ -23,14 +27,16 @@ constexpr std::uint16_t kDacDataPort = 0x3C9;
 // (0-5, 20, 7, 56-63).
 constexpr std::array<std::uint8_t, 16> kTextColourDacEntry = {0, 1, 2, 3, 4, 5, 20, 7, 56, 57, 58, 59, 60, 61, 62, 63};
 
-class VgaDac {
+class VgaDac : public PortDevice {
 public:
     VgaDac() { PowerOn(); }
     // The BIOS's mode-3 palette: the EGA's 64 colours in entries 0-63.
     void PowerOn();
 
-    std::uint8_t In(std::uint16_t port);
-    void Out(std::uint16_t port, std::uint8_t value);
+    std::uint8_t In(std::uint16_t port) override;
+    void Out(std::uint16_t port, std::uint8_t value) override;
+    // Called after every write to the data port: the screen may look different.
+    void OnDataWrite(std::function<void()> changed) { dataWritten_ = std::move(changed); }
 
     const Rgb6& Entry(int index) const { return entries_[index & 0xFF]; }
     void SetEntry(int index, Rgb6 colour) { entries_[index & 0xFF] = colour; ++generation_; }
@@ -57,6 +63,7 @@ private:
     std::uint64_t generation_ = 0;
     std::uint64_t dataWrites_ = 0;
     std::uint64_t dataReads_ = 0;
+    std::function<void()> dataWritten_;
 };
 
 }  // namespace pc

@@ -16,23 +16,23 @@ void WriteUnlit(screen::TextConsole& console, int column, int row) {
 
 }  // namespace
 
-PromptFrame DrawnFrame(int frame, int colour1, int colour2, int colour3) {
+PromptFrame DrawnFrame(int frame, screen::Colour colour1, screen::Colour colour2, screen::Colour colour3) {
     // The band's colours from one end to the other; it is symmetric.
-    const int band[9] = {colour1, colour2, colour3, colour3, colour3, colour3, colour3, colour2, colour1};
+    const screen::ColourNumber c1 = colour1.Number(), c2 = colour2.Number(), c3 = colour3.Number();
+    const screen::ColourNumber band[9] = {c1, c2, c3, c3, c3, c3, c3, c2, c1};
     // The centre runs right over frames 1-34 and back over 34-68; 69 repeats 68.
     const int shown = frame == 69 ? 68 : frame;
     const int centre = shown <= 34 ? shown - 4 : 64 - shown;
     PromptFrame result{};
     for (int offset = -4; offset <= 4; ++offset) {
         const int cell = centre + offset;  // 1-based
-        if (cell >= 1 && cell <= kPromptLength) result.colour[cell - 1] = static_cast<std::uint8_t>(band[offset + 4]);
+        if (cell >= 1 && cell <= kPromptLength) result.colour[cell - 1] = band[offset + 4];
     }
     return result;
 }
 
-void ContinuePrompt(screen::TextConsole& console, unsigned colour1, unsigned colour2, unsigned colour3,
-                    unsigned column, unsigned row) {
-    const int c1 = colour1 & 0xFF, c2 = colour2 & 0xFF, c3 = colour3 & 0xFF;
+void ContinuePrompt(screen::TextConsole& console, screen::Colour colour1, screen::Colour colour2,
+                    screen::Colour colour3, int column, int row) {
     const int x = column & 0xFF, y = row & 0xFF;
 
     console.HideCursor();
@@ -45,7 +45,7 @@ void ContinuePrompt(screen::TextConsole& console, unsigned colour1, unsigned col
     std::uint8_t pendingKey = 0;
     do {
         if (++frame == 70) frame = 1;
-        const PromptFrame current = DrawnFrame(frame, c1, c2, c3);
+        const PromptFrame current = DrawnFrame(frame, colour1, colour2, colour3);
         int lastChanged = 0;
         for (int k = 0; k < kPromptLength; ++k)
             if (current.colour[k] != previous.colour[k]) lastChanged = k + 1;

@@ -16,9 +16,11 @@ constexpr std::uint16_t kFrameMs = 120;
 struct PromptFrame {
     std::uint8_t colour[kPromptLength];
 };
-PromptFrame DrawnFrame(int frame, int colour1, int colour2, int colour3);
+PromptFrame DrawnFrame(int frame, screen::Colour colour1, screen::Colour colour2, screen::Colour colour3);
 
-void ContinuePrompt(screen::TextConsole& console, unsigned colour1, unsigned colour2, unsigned colour3,
-                    unsigned column, unsigned row);
+// The column and the row are 1-based; like the colours they keep their low
+// eight bits.
+void ContinuePrompt(screen::TextConsole& console, screen::Colour colour1, screen::Colour colour2,
+                    screen::Colour colour3, int column, int row);
 
 }  // namespace prompt

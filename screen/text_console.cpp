@@ -3,6 +3,8 @@
 #include <cstring>
 #include <string>
 
+#include "pc/keys.h"
+
 namespace screen {
 
 namespace {
@@ -16,11 +18,11 @@ TextConsole::TextConsole(pc::Machine& machine) : machine_(machine) {
 }
 
 void TextConsole::CheckBreak() {
-    if (breaking_ || !machine_.TakeBreak()) return;
+    if (breaking_ || !machine_.Keyboard().TakeBreak()) return;
     // The break key: the keyboard is emptied, "^C" and a line end go to the
     // screen, and the program ends through the exit handlers with status 255.
     breaking_ = true;
-    machine_.ClearKeys();
+    machine_.Keyboard().Clear();
     scanPending_ = false;
     PutText("^C");
     EndLine();
@@ -41,12 +43,12 @@ void TextConsole::MoveCursor(int column, int row) {
     machine_.SetCursorPosition(column - 1, row - 1);
 }
 
-void TextConsole::SetForeground(int colour) {
-    attribute_ = static_cast<std::uint8_t>((attribute_ & 0x70) | (colour & 0x0F));
+void TextConsole::SetForeground(Colour colour) {
+    attribute_ = static_cast<std::uint8_t>((attribute_ & 0x70) | (colour.Number() & 0x0F));
 }
 
-void TextConsole::SetBackground(int colour) {
-    attribute_ = static_cast<std::uint8_t>((attribute_ & 0x8F) | ((colour & 0x07) << 4));
+void TextConsole::SetBackground(Colour colour) {
+    attribute_ = static_cast<std::uint8_t>((attribute_ & 0x8F) | ((colour.Number() & 0x07) << 4));
 }
 
 void TextConsole::ScrollUp() {
@@ -75,16 +77,16 @@ void TextConsole::PutChar(std::uint8_t byte) {
     const int column = machine_.CursorColumn();
     const int row = machine_.CursorRow();
     switch (byte) {
-    case 13:
+    case pc::chr::kCarriageReturn:
         machine_.SetCursorPosition(0, row);
         return;
-    case 10:
+    case pc::chr::kLineFeed:
         LineFeed();
         return;
-    case 8:
+    case pc::chr::kBackspace:
         if (column > 0) machine_.SetCursorPosition(column - 1, row);
         return;
-    case 7:
+    case pc::chr::kBell:
         machine_.Host().Beep();
         return;
     default:
@@ -111,8 +113,8 @@ void TextConsole::PutText(std::string_view text) {
 void TextConsole::PutNumber(long value) { PutText(std::to_string(value)); }
 
 void TextConsole::EndLine() {
-    PutChar(13);
-    PutChar(10);
+    PutChar(pc::chr::kCarriageReturn);
+    PutChar(pc::chr::kLineFeed);
 }
 
 std::uint8_t TextConsole::GetKey() {
@@ -121,13 +123,13 @@ std::uint8_t TextConsole::GetKey() {
         scanPending_ = false;
         return pendingScan_;
     }
-    while (!machine_.KeyQueued()) {
+    while (!machine_.Keyboard().Queued()) {
         machine_.Host().WaitForKey();
         CheckBreak();
     }
-    const pc::KeyEvent key = machine_.PopKey();
-    if (key.charCode != 0) return key.charCode;
-    if (key.scanCode == 0) return 3;  // both codes 0: the break key's own entry
+    const pc::KeyEvent key = machine_.Keyboard().Pop();
+    if (key.charCode != pc::chr::kNone) return key.charCode;
+    if (key.scanCode == 0) return pc::chr::kCtrlC;  // both codes 0: the break key's own entry
     pendingScan_ = key.scanCode;
     scanPending_ = true;
     return 0;
@@ -138,7 +140,7 @@ bool TextConsole::KeyWaiting() {
     if (scanPending_) return true;
     machine_.Host().Poll();
     CheckBreak();
-    return machine_.KeyQueued();
+    return machine_.Keyboard().Queued();
 }
 
 void TextConsole::WaitMs(std::uint16_t milliseconds) {

@@ -18,6 +18,19 @@ enum : ColourNumber {
     kYellow = 14, kWhite = 15,
 };
 
+// A colour as the console and the prompt take it. Like the byte parameter it
+// stands for, it keeps the low eight bits of whatever number it is given, so
+// that settings held as integers pass straight in.
+class Colour {
+public:
+    constexpr Colour(int number) : number_(static_cast<ColourNumber>(number & 0xFF)) {}
+    constexpr ColourNumber Number() const { return number_; }
+    bool operator==(const Colour&) const = default;
+
+private:
+    ColourNumber number_;
+};
+
 class TextConsole {
 public:
     // Takes over the machine's screen as it is: the current colours come from
@@ -28,8 +41,8 @@ public:
 
     void ClearScreen();
     void MoveCursor(int column, int row);  // 1-based; outside the screen is ignored
-    void SetForeground(int colour);
-    void SetBackground(int colour);
+    void SetForeground(Colour colour);  // 0-15
+    void SetBackground(Colour colour);  // 0-7; higher numbers keep their low three bits
     void PutChar(std::uint8_t byte);
     void PutText(std::string_view text);
     void PutNumber(long value);
@@ -48,7 +61,7 @@ public:
     int CursorRow() const { return machine_.CursorRow() + 1; }
 
     // Run-time services.
-    std::uint16_t RandomBelow(std::uint16_t n) { return machine_.RandomBelow(n); }
+    std::uint16_t RandomBelow(std::uint16_t n) { return machine_.Random().Below(n); }
     void SeedRandom() { machine_.SeedRandom(); }
     static std::uint8_t UpperAscii(std::uint8_t byte) {
         return (byte >= 'a' && byte <= 'z') ? static_cast<std::uint8_t>(byte - 'a' + 'A') : byte;

@@ -9,9 +9,7 @@ namespace shell {
 Shell::Shell(pc::Machine& machine) : machine_(machine), console_(machine), fader_(console_), music_(machine) {}
 
 void Shell::ContinuePromptAt(int column, int row) {
-    prompt::ContinuePrompt(console_, static_cast<unsigned>(settings_.colour1), static_cast<unsigned>(settings_.colour2),
-                           static_cast<unsigned>(settings_.colour3), static_cast<unsigned>(column),
-                           static_cast<unsigned>(row));
+    prompt::ContinuePrompt(console_, settings_.colour1, settings_.colour2, settings_.colour3, column, row);
 }
 
 // The main menu's passes keep the cursor; start-up puts it on "play".

@@ -1,6 +1,7 @@
 // Reading the text score: instruments, phrases, patterns of tracks, the order list.
 #include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <sstream>
 
 #include "score.h"
@@ -312,7 +313,7 @@ private:
                 std::size_t j = i + 1;
                 for (; j < tokens.size(); ++j) {
                     if (tokens[j].text == "(") ++level;
-                    if (tokens[j].text.rfind(")", 0) == 0 && --level == 0) break;
+                    if (tokens[j].text.rfind(')', 0) == 0 && --level == 0) break;
                 }
                 if (j == tokens.size()) Fail(token.line, "( without )");
                 const std::string& close = tokens[j].text;
@@ -321,7 +322,8 @@ private:
                     if (close.size() < 3 || close[1] != 'x') Fail(tokens[j].line, "expected )xN");
                     times = ParseNumber(close.substr(2), tokens[j].line, 1, 64, "repeat count");
                 }
-                const std::vector<Token> body(tokens.begin() + i + 1, tokens.begin() + j);
+                const std::vector<Token> body(tokens.begin() + static_cast<std::ptrdiff_t>(i + 1),
+                                              tokens.begin() + static_cast<std::ptrdiff_t>(j));
                 for (int k = 0; k < times; ++k) Expand(body, transpose, depth + 1, out);
                 i = j;
             } else if (token.text[0] == '$') {

@@ -106,7 +106,7 @@ std::unique_ptr<AudioOutput> AudioOutput::Open(pc::Machine& machine, const Audio
         output->renderer_ = std::make_unique<AudioRenderer>(machine, MakeOplEmulator(core, obtained.freq), obtained.freq);
         output->card_ = std::make_unique<pc::AdlibCard>(machine, output->renderer_.get());
         {
-            std::lock_guard<std::recursive_mutex> lock(machine.InterruptLock());
+            pc::InterruptsDisabled interruptsDisabled(machine);
             output->card_->Attach();
         }
         SDL_PauseAudioDevice(device, 0);
@@ -132,7 +132,7 @@ void AudioOutput::Close() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     device_ = 0;
-    std::lock_guard<std::recursive_mutex> lock(machine_.InterruptLock());
+    pc::InterruptsDisabled interruptsDisabled(machine_);
     card_->Detach();
 }
 

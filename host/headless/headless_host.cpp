@@ -3,49 +3,44 @@
 #include <cstdio>
 
 #include "art/cp437.h"
+#include "pc/keys.h"
 
 namespace host {
 
-namespace {
-
-// Scan codes of the US keyboard for the printable characters, so scripted keys
-// look like real ones.
-std::uint8_t ScanCodeOf(std::uint8_t c) {
-    static const char* const kRows[] = {"1234567890-=", "qwertyuiop[]", "asdfghjkl;'`", "zxcvbnm,./"};
-    static const int kFirstScan[] = {2, 16, 30, 44};
-    static const char* const kShifted[] = {"!@#$%^&*()_+", "QWERTYUIOP{}", "ASDFGHJKL:\"~", "ZXCVBNM<>?"};
-    for (int r = 0; r < 4; ++r) {
-        for (int i = 0; kRows[r][i]; ++i)
-            if (kRows[r][i] == c || kShifted[r][i] == c) return static_cast<std::uint8_t>(kFirstScan[r] + i);
-    }
-    switch (c) {
-    case ' ': return 57;
-    case 13: return 28;
-    case 27: return 1;
-    case 8: return 14;
-    case 9: return 15;
-    case '\\': case '|': return 43;
-    default: return 0;
-    }
-}
-
-}  // namespace
-
-pc::KeyEvent CharKey(std::uint8_t character) { return pc::KeyEvent{character, ScanCodeOf(character)}; }
+pc::KeyEvent CharKey(std::uint8_t character) { return pc::KeyEvent{character, pc::ScanCodeOfCharacter(character)}; }
 
 std::optional<pc::KeyEvent> KeyByName(const std::string& name) {
     struct Named {
         const char* name;
         pc::KeyEvent key;
     };
+    using namespace pc;
     static const Named kNames[] = {
-        {"Enter", {13, 28}},  {"Esc", {27, 1}},     {"Space", {32, 57}},  {"Backspace", {8, 14}},
-        {"Tab", {9, 15}},     {"Up", {0, 72}},      {"Down", {0, 80}},    {"Left", {0, 75}},
-        {"Right", {0, 77}},   {"Home", {0, 71}},    {"End", {0, 79}},     {"PgUp", {0, 73}},
-        {"PgDn", {0, 81}},    {"Ins", {0, 82}},     {"Del", {0, 83}},     {"F1", {0, 59}},
-        {"F2", {0, 60}},      {"F3", {0, 61}},      {"F4", {0, 62}},      {"F5", {0, 63}},
-        {"F6", {0, 64}},      {"F7", {0, 65}},      {"F8", {0, 66}},      {"F9", {0, 67}},
-        {"F10", {0, 68}},
+        {"Enter", {chr::kEnter, scan::kEnter}},
+        {"Esc", {chr::kEsc, scan::kEsc}},
+        {"Space", {chr::kSpace, scan::kSpace}},
+        {"Backspace", {chr::kBackspace, scan::kBackspace}},
+        {"Tab", {chr::kTab, scan::kTab}},
+        {"Up", {chr::kNone, scan::kUp}},
+        {"Down", {chr::kNone, scan::kDown}},
+        {"Left", {chr::kNone, scan::kLeft}},
+        {"Right", {chr::kNone, scan::kRight}},
+        {"Home", {chr::kNone, scan::kHome}},
+        {"End", {chr::kNone, scan::kEnd}},
+        {"PgUp", {chr::kNone, scan::kPgUp}},
+        {"PgDn", {chr::kNone, scan::kPgDn}},
+        {"Ins", {chr::kNone, scan::kIns}},
+        {"Del", {chr::kNone, scan::kDel}},
+        {"F1", {chr::kNone, scan::kF1}},
+        {"F2", {chr::kNone, scan::kF2}},
+        {"F3", {chr::kNone, scan::kF3}},
+        {"F4", {chr::kNone, scan::kF4}},
+        {"F5", {chr::kNone, scan::kF5}},
+        {"F6", {chr::kNone, scan::kF6}},
+        {"F7", {chr::kNone, scan::kF7}},
+        {"F8", {chr::kNone, scan::kF8}},
+        {"F9", {chr::kNone, scan::kF9}},
+        {"F10", {chr::kNone, scan::kF10}},
     };
     for (const auto& n : kNames)
         if (name == n.name) return n.key;

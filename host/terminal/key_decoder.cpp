@@ -3,6 +3,7 @@
 #include <array>
 
 #include "art/cp437.h"
+#include "pc/keys.h"
 
 namespace host {
 
@@ -18,25 +19,18 @@ constexpr std::uint64_t kPasteSilenceMs = 1000;
 
 constexpr std::string_view kPasteEnd = "\x1b[201~";
 
-// The BIOS's scan codes for the keys without a character.
-namespace scan {
-constexpr std::uint8_t kEsc = 1, kBackspace = 14, kTab = 15, kEnter = 28;
-constexpr std::uint8_t kF1 = 59, kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75, kRight = 77;
-constexpr std::uint8_t kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82, kDel = 83, kF11 = 133, kF12 = 134;
-}  // namespace scan
-
 Event KeyOf(std::uint8_t charCode, std::uint8_t scanCode) {
     Event e;
     e.key = pc::KeyEvent{charCode, scanCode};
     return e;
 }
-Event Extended(std::uint8_t scanCode) { return KeyOf(0, scanCode); }
+Event Extended(std::uint8_t scanCode) { return KeyOf(pc::chr::kNone, scanCode); }
 Event Signal(Event::Kind kind) {
     Event e;
     e.kind = kind;
     return e;
 }
-Event Printable(std::uint8_t c) { return KeyOf(c, KeyDecoder::ScanCodeOf(c)); }
+Event Printable(std::uint8_t c) { return KeyOf(c, pc::ScanCodeOfCharacter(c)); }
 
 // Parameters of a CSI sequence: the first number of each field (-1 when
 // missing) and the second sub-field of the second one (the kitty protocol's
@@ -94,20 +88,20 @@ int HexDigit(char c) {
 // "CSI n ~" keys (and rxvt's "n ^", "n @" with Ctrl held).
 bool TildeKey(int n, Event& e) {
     switch (n) {
-    case 1: case 7: e = Extended(scan::kHome); return true;
-    case 2: e = Extended(scan::kIns); return true;
-    case 3: e = Extended(scan::kDel); return true;
-    case 4: case 8: e = Extended(scan::kEnd); return true;
-    case 5: e = Extended(scan::kPgUp); return true;
-    case 6: e = Extended(scan::kPgDn); return true;
+    case 1: case 7: e = Extended(pc::scan::kHome); return true;
+    case 2: e = Extended(pc::scan::kIns); return true;
+    case 3: e = Extended(pc::scan::kDel); return true;
+    case 4: case 8: e = Extended(pc::scan::kEnd); return true;
+    case 5: e = Extended(pc::scan::kPgUp); return true;
+    case 6: e = Extended(pc::scan::kPgDn); return true;
     case 11: case 12: case 13: case 14: case 15:
-        e = Extended(static_cast<std::uint8_t>(scan::kF1 + (n - 11)));
+        e = Extended(static_cast<std::uint8_t>(pc::scan::kF1 + (n - 11)));
         return true;
     case 17: case 18: case 19: case 20: case 21:
-        e = Extended(static_cast<std::uint8_t>(scan::kF1 + 5 + (n - 17)));
+        e = Extended(static_cast<std::uint8_t>(pc::scan::kF1 + 5 + (n - 17)));
         return true;
-    case 23: e = Extended(scan::kF11); return true;
-    case 24: e = Extended(scan::kF12); return true;
+    case 23: e = Extended(pc::scan::kF11); return true;
+    case 24: e = Extended(pc::scan::kF12); return true;
     default: return false;
     }
 }
@@ -115,38 +109,20 @@ bool TildeKey(int n, Event& e) {
 // Final letters shared by CSI and SS3: cursor keys, Home, End, F1-F4.
 bool LetterKey(std::uint8_t final, Event& e) {
     switch (final) {
-    case 'A': case 'a': e = Extended(scan::kUp); return true;
-    case 'B': case 'b': e = Extended(scan::kDown); return true;
-    case 'C': case 'c': e = Extended(scan::kRight); return true;
-    case 'D': case 'd': e = Extended(scan::kLeft); return true;
-    case 'H': e = Extended(scan::kHome); return true;
-    case 'F': e = Extended(scan::kEnd); return true;
+    case 'A': case 'a': e = Extended(pc::scan::kUp); return true;
+    case 'B': case 'b': e = Extended(pc::scan::kDown); return true;
+    case 'C': case 'c': e = Extended(pc::scan::kRight); return true;
+    case 'D': case 'd': e = Extended(pc::scan::kLeft); return true;
+    case 'H': e = Extended(pc::scan::kHome); return true;
+    case 'F': e = Extended(pc::scan::kEnd); return true;
     case 'P': case 'Q': case 'R': case 'S':
-        e = Extended(static_cast<std::uint8_t>(scan::kF1 + (final - 'P')));
+        e = Extended(static_cast<std::uint8_t>(pc::scan::kF1 + (final - 'P')));
         return true;
     default: return false;
     }
 }
 
 }  // namespace
-
-std::uint8_t KeyDecoder::ScanCodeOf(std::uint8_t c) {
-    static const char* const kRows[] = {"1234567890-=", "qwertyuiop[]", "asdfghjkl;'`", "zxcvbnm,./"};
-    static const char* const kShifted[] = {"!@#$%^&*()_+", "QWERTYUIOP{}", "ASDFGHJKL:\"~", "ZXCVBNM<>?"};
-    static const int kFirstScan[] = {2, 16, 30, 44};
-    for (int r = 0; r < 4; ++r)
-        for (int i = 0; kRows[r][i]; ++i)
-            if (kRows[r][i] == c || kShifted[r][i] == c) return static_cast<std::uint8_t>(kFirstScan[r] + i);
-    switch (c) {
-    case ' ': return 57;
-    case '\\': case '|': return 43;
-    case 13: return scan::kEnter;
-    case 27: return scan::kEsc;
-    case 8: return scan::kBackspace;
-    case 9: return scan::kTab;
-    default: return 0;
-    }
-}
 
 void KeyDecoder::Feed(std::string_view bytes, std::uint64_t nowMs, std::vector<Event>& out) {
     for (const char c : bytes) {
@@ -167,7 +143,7 @@ void KeyDecoder::Tick(std::uint64_t nowMs, std::vector<Event>& out) {
     if (state_ == State::Ground || nowMs < PendingDeadlineMs()) return;
     // Silence: an Esc with nothing after it was the Esc key; a half sequence,
     // string or character is dropped whole, never typed as keys.
-    if (state_ == State::Escape) out.push_back(KeyOf(27, scan::kEsc));
+    if (state_ == State::Escape) out.push_back(KeyOf(pc::chr::kEsc, pc::scan::kEsc));
     Reset();
 }
 
@@ -205,11 +181,11 @@ void KeyDecoder::Byte(std::uint8_t b, std::vector<Event>& out) {
             sequence_.clear();
             return;
         case 0x1B:
-            out.push_back(KeyOf(27, scan::kEsc));  // Esc Esc: the first one is a key
+            out.push_back(KeyOf(pc::chr::kEsc, pc::scan::kEsc));  // Esc Esc: the first one is a key
             return;
         default:
             // Esc and then a key (how many terminals send Alt+key): both keys.
-            out.push_back(KeyOf(27, scan::kEsc));
+            out.push_back(KeyOf(pc::chr::kEsc, pc::scan::kEsc));
             Reset();
             GroundByte(b, out);
             return;
@@ -250,7 +226,7 @@ void KeyDecoder::Byte(std::uint8_t b, std::vector<Event>& out) {
 
     case State::LinuxFunction:
         if (b >= 'A' && b <= 'E') {
-            out.push_back(Extended(static_cast<std::uint8_t>(scan::kF1 + (b - 'A'))));
+            out.push_back(Extended(static_cast<std::uint8_t>(pc::scan::kF1 + (b - 'A'))));
             Reset();
             return;
         }
@@ -329,21 +305,21 @@ void KeyDecoder::ControlByte(std::uint8_t b, std::vector<Event>& out) {
     case 0x03: out.push_back(Signal(Event::Kind::Break)); return;
     case 0x1A: out.push_back(Signal(Event::Kind::Suspend)); return;
     case 0x0D:
-        out.push_back(KeyOf(13, scan::kEnter));
+        out.push_back(KeyOf(pc::chr::kEnter, pc::scan::kEnter));
         afterCr_ = true;
         return;
     case 0x0A:
-        if (!crBefore) out.push_back(KeyOf(13, scan::kEnter));
+        if (!crBefore) out.push_back(KeyOf(pc::chr::kEnter, pc::scan::kEnter));
         return;
-    case 0x08: case 0x7F: out.push_back(KeyOf(8, scan::kBackspace)); return;
-    case 0x09: out.push_back(KeyOf(9, scan::kTab)); return;
-    case 0x1C: out.push_back(KeyOf(0x1C, 43)); return;  // Ctrl-backslash
-    case 0x1D: out.push_back(KeyOf(0x1D, 27)); return;  // Ctrl-]
-    case 0x1E: out.push_back(KeyOf(0x1E, 7)); return;   // Ctrl-6
-    case 0x1F: out.push_back(KeyOf(0x1F, 12)); return;  // Ctrl-minus
+    case 0x08: case 0x7F: out.push_back(KeyOf(pc::chr::kBackspace, pc::scan::kBackspace)); return;
+    case 0x09: out.push_back(KeyOf(pc::chr::kTab, pc::scan::kTab)); return;
+    case 0x1C: out.push_back(KeyOf(0x1C, pc::scan::kBackslash)); return;  // Ctrl-backslash
+    case 0x1D: out.push_back(KeyOf(0x1D, pc::scan::kRightBracket)); return;  // Ctrl-]
+    case 0x1E: out.push_back(KeyOf(0x1E, pc::scan::k6)); return;   // Ctrl-6
+    case 0x1F: out.push_back(KeyOf(0x1F, pc::scan::kMinus)); return;  // Ctrl-minus
     default:
         // Ctrl and a letter: the letter's key with the control code.
-        if (b >= 0x01 && b <= 0x1A) out.push_back(KeyOf(b, ScanCodeOf(static_cast<std::uint8_t>('a' + b - 1))));
+        if (b >= 0x01 && b <= 0x1A) out.push_back(KeyOf(b, pc::ScanCodeOfCharacter(static_cast<std::uint8_t>('a' + b - 1))));
         return;
     }
 }
@@ -370,7 +346,7 @@ void KeyDecoder::DispatchCsi(std::uint8_t final, std::vector<Event>& out) {
     }
     switch (final) {
     case 'Z':
-        out.push_back(Extended(scan::kTab));  // Shift-Tab
+        out.push_back(Extended(pc::scan::kTab));  // Shift-Tab
         return;
     case '~': case '^': case '@':
         if (p.values[0] == 200) {
@@ -388,9 +364,9 @@ void KeyDecoder::DispatchCsi(std::uint8_t final, std::vector<Event>& out) {
         const bool ctrl = (modifiers & 4) != 0;
         if (ctrl && ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z'))) {
             ControlByte(static_cast<std::uint8_t>((code | 0x20) - 'a' + 1), out);
-        } else if (code == 27) {
-            out.push_back(KeyOf(27, scan::kEsc));
-        } else if (code == 13 || code == 9 || code == 127 || code == 8) {
+        } else if (code == pc::chr::kEsc) {
+            out.push_back(KeyOf(pc::chr::kEsc, pc::scan::kEsc));
+        } else if (code == pc::chr::kEnter || code == pc::chr::kTab || code == 127 || code == pc::chr::kBackspace) {
             ControlByte(static_cast<std::uint8_t>(code), out);
         } else if (code >= 0x20 && code < 0x7F) {
             out.push_back(Printable(static_cast<std::uint8_t>(code)));
@@ -412,11 +388,13 @@ void KeyDecoder::DispatchSs3(std::uint8_t final, std::vector<Event>& out) {
     struct Keypad {
         std::uint8_t final, charCode, scanCode;
     };
+    using namespace pc::scan;
     static constexpr Keypad kKeypad[] = {
-        {'p', '0', 82}, {'q', '1', 79}, {'r', '2', 80}, {'s', '3', 81}, {'t', '4', 75},
-        {'u', '5', 76}, {'v', '6', 77}, {'w', '7', 71}, {'x', '8', 72}, {'y', '9', 73},
-        {'k', '+', 78}, {'m', '-', 74}, {'j', '*', 55}, {'o', '/', 53}, {'n', '.', 83},
-        {'l', ',', 51}, {'X', '=', 13}, {'M', 13, scan::kEnter},
+        {'p', '0', kKeypad0},     {'q', '1', kKeypad1},     {'r', '2', kKeypad2},     {'s', '3', kKeypad3},
+        {'t', '4', kKeypad4},     {'u', '5', kKeypad5},     {'v', '6', kKeypad6},     {'w', '7', kKeypad7},
+        {'x', '8', kKeypad8},     {'y', '9', kKeypad9},     {'k', '+', kKeypadPlus},  {'m', '-', kKeypadMinus},
+        {'j', '*', kKeypadStar},  {'o', '/', kSlash},       {'n', '.', kKeypadDot},   {'l', ',', kComma},
+        {'X', '=', kEquals},      {'M', pc::chr::kEnter, kEnter},
     };
     for (const auto& k : kKeypad) {
         if (k.final == final) {

@@ -61,10 +61,6 @@ public:
     bool HasPending() const;
     std::uint64_t PendingDeadlineMs() const;
 
-    // The plausible scan code of a US keyboard for an ASCII character (0 when
-    // no key types it).
-    static std::uint8_t ScanCodeOf(std::uint8_t character);
-
 private:
     enum class State { Ground, Escape, Csi, Ss3, CsiIgnore, LinuxFunction, String, StringEscape, Paste, Utf8 };
 

@@ -15,6 +15,7 @@
 #include <ctime>
 
 #include "host/terminal/colour_depth.h"
+#include "host/terminal/locale_check.h"
 #include "host/terminal/tty_guard.h"
 
 namespace host {
@@ -66,14 +67,16 @@ bool ScreenCleared(const pc::CellMemory& cells) {
 std::unique_ptr<TerminalHost> TerminalHost::Open(pc::Machine& machine, const TerminalOptions& options, std::string& error) {
     const char* term = std::getenv("TERM");
     if (term && std::strcmp(term, "dumb") == 0) {
-        error = "textrally needs a full-screen terminal, and this one says it is \"dumb\" (TERM=dumb)";
+        error = "the game needs a full-screen terminal, and this one says it is \"dumb\" (TERM=dumb)";
         return nullptr;
     }
+    error = CheckUtf8Locale();
+    if (!error.empty()) return nullptr;
     if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO))
         return OpenOnFds(machine, STDIN_FILENO, STDOUT_FILENO, options, error);
     const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        error = std::string("textrally needs a terminal to play in, and cannot open /dev/tty: ") + std::strerror(errno);
+        error = std::string("the game needs a terminal to play in, and cannot open /dev/tty: ") + std::strerror(errno);
         return nullptr;
     }
     std::unique_ptr<TerminalHost> host(new TerminalHost(machine, fd, fd, true, options));
@@ -102,7 +105,7 @@ TerminalHost::~TerminalHost() {
 
 bool TerminalHost::Start(std::string& error) {
     if (::tcgetattr(inFd_, &saved_) != 0) {
-        error = std::string("textrally needs a terminal to play in: ") + std::strerror(errno);
+        error = std::string("the game needs a terminal to play in: ") + std::strerror(errno);
         return false;
     }
     const TerminalTraits traits = ReadTerminalTraits();
@@ -480,10 +483,12 @@ void TerminalHost::Terminate(int status) {
             // The terminal is given back whatever a hook does.
         }
     }
+    const std::string note = exitNote_ ? exitNote_() : std::string();
     // The terminal's own palette first, so that nothing after is tinted by the game's.
     std::string out = "\x1b[?2026l\x1b[0m" + paletteRestore_;
-    const int column = std::clamp(machine_.CursorColumn(), 0, pc::kColumns - 1);
-    const int row = std::clamp(machine_.CursorRow(), 0, pc::kRows - 1);
+    // A note goes below the screen: the cursor ends on its last row.
+    const int column = note.empty() ? std::clamp(machine_.CursorColumn(), 0, pc::kColumns - 1) : 0;
+    const int row = note.empty() ? std::clamp(machine_.CursorRow(), 0, pc::kRows - 1) : pc::kRows - 1;
     if (ScreenCleared(machine_.Cells())) {
         // The game cleared its screen on the way out: the terminal is left
         // cleared in its own colours, with the cursor where the game put it.
@@ -517,10 +522,11 @@ void TerminalHost::Terminate(int status) {
         AppendCursorTo(out, row + 1, column + 1);
     }
     out += "\x1b[0m\x1b[?7h\x1b[?25h";
-    RestoreAndExit(status, out);
+    if (!note.empty()) out += "\r\n";
+    RestoreAndExit(status, out, note);
 }
 
-void TerminalHost::RestoreAndExit(int status, const std::string& lastBytes) {
+void TerminalHost::RestoreAndExit(int status, const std::string& lastBytes, const std::string& note) {
     // Nothing may come between the last bytes and the end: no handler's own
     // restore, no stop.
     sigset_t all;
@@ -528,6 +534,7 @@ void TerminalHost::RestoreAndExit(int status, const std::string& lastBytes) {
     ::sigprocmask(SIG_BLOCK, &all, nullptr);
     if (!tty::HungUp()) Write(lastBytes);
     ::tcsetattr(inFd_, TCSAFLUSH, &saved_);
+    if (!note.empty()) std::fprintf(stderr, "%s\n", note.c_str());
     std::fflush(nullptr);
     // Deliberate: no static destructors, which could race the audio thread.
     ::_exit(status);

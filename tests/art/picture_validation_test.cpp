@@ -207,8 +207,9 @@ TEST(Catalogue, OptionsAndAnimationPicturesAreDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, EveryPicture, ::testing::Range(0, 50),
-                         [](const ::testing::TestParamInfo<int>& info) {
-                             return "Picture" + std::string(info.param < 10 ? "0" : "") + std::to_string(info.param);
+                         [](const ::testing::TestParamInfo<int>& picture) {
+                             return "Picture" + std::string(picture.param < 10 ? "0" : "") +
+                                    std::to_string(picture.param);
                          });
 
 TEST(Catalogue, BanksHoldPicturesBackToBack) {

@@ -310,7 +310,7 @@ TEST_P(QuitDialogKeys, RightSelectsContinueLeftTogglesAndOtherKeysAreIgnored) {
     std::vector<std::pair<int, int>> words;  // attributes of "quit" and "continue" at each key wait
     rig.host.onKeyWait = [&](host::HeadlessHost& h) { words.push_back({h.AttributeAt(9, 7), h.AttributeAt(19, 7)}); };
     for (const auto& k : c.keys) rig.host.Type(k);
-    rig.host.Type(host::CharKey(13));
+    rig.host.Type(host::CharKey(pc::chr::kEnter));
     EXPECT_EQ(rig.m.QuitDialog(), c.quit);
     ASSERT_FALSE(words.empty());
     EXPECT_EQ(words.front(), std::make_pair(0x7F, 0x70)) << "quit is selected at first";
@@ -322,11 +322,12 @@ TEST_P(QuitDialogKeys, RightSelectsContinueLeftTogglesAndOtherKeysAreIgnored) {
     }
 }
 
-const pc::KeyEvent kRight{0, 77}, kLeft{0, 75}, kUp{0, 72};
+const pc::KeyEvent kRight{pc::chr::kNone, pc::scan::kRight}, kLeft{pc::chr::kNone, pc::scan::kLeft},
+    kUp{pc::chr::kNone, pc::scan::kUp};
 
 INSTANTIATE_TEST_SUITE_P(
     Arrows, QuitDialogKeys,
     ::testing::Values(DialogCase{{}, true}, DialogCase{{kRight}, false}, DialogCase{{kRight, kRight}, false},
                       DialogCase{{kLeft}, false}, DialogCase{{kLeft, kLeft}, true}, DialogCase{{kRight, kLeft}, true},
                       DialogCase{{host::CharKey('M')}, false}, DialogCase{{host::CharKey('K'), kLeft, kLeft}, false},
-                      DialogCase{{kUp, host::CharKey('x'), host::CharKey(27)}, true}));
+                      DialogCase{{kUp, host::CharKey('x'), host::CharKey(pc::chr::kEsc)}, true}));

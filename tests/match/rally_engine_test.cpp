@@ -355,10 +355,10 @@ TEST(RallyKeys, TheLeftKeysAreNotReadInOnePlayerMode) {
 
 TEST(RallyKeys, AnArrowBindingActsOneFrameLateAndItsCapitalAtOnce) {
     RallyRig rig;
-    rig.m.config.p2Up = 72;  // the up arrow's scan code, also "H"
+    rig.m.config.p2Up = pc::scan::kUp;  // the up arrow's scan code, also "H"
     rig.Start();
     rig.Ball(40, 12, 1, 1);
-    rig.Extended(72);
+    rig.Extended(pc::scan::kUp);
     rig.Frame();
     EXPECT_EQ(rig.m.rally.currentKey, 0);
     EXPECT_EQ(rig.m.rally.rightTop, 12);
@@ -367,7 +367,7 @@ TEST(RallyKeys, AnArrowBindingActsOneFrameLateAndItsCapitalAtOnce) {
     EXPECT_EQ(rig.m.rally.rightTop, 11);
 
     RallyRig capital;
-    capital.m.config.p2Up = 72;
+    capital.m.config.p2Up = pc::scan::kUp;
     capital.Start();
     capital.Ball(40, 12, 1, 1);
     capital.Key('H');
@@ -414,8 +414,8 @@ TEST(RallyQuit, EscThenQuitEndsTheRallyAtOnce) {
     rig.Start();
     rig.Ball(40, 12, 1, 1);
     rig.Frame();
-    rig.Key(27);
-    rig.Key(13);
+    rig.Key(pc::chr::kEsc);
+    rig.Key(pc::chr::kEnter);
     const auto ballX = rig.m.rally.ballX;
     EXPECT_EQ(rig.Frame(), RallyOutcome::Quit);
     EXPECT_TRUE(rig.m.state.matchOver);
@@ -435,9 +435,9 @@ TEST(RallyQuit, EscThenContinueResumesInTheSameFrameOnTheRedrawnField) {
     rig.Ball(40, 12, 1, 1);
     rig.Frame();
     rig.m.rally.rightDir = -1;
-    rig.Key(27);
-    rig.Extended(77);
-    rig.Key(13);
+    rig.Key(pc::chr::kEsc);
+    rig.Extended(pc::scan::kRight);
+    rig.Key(pc::chr::kEnter);
     const auto ballX = rig.m.rally.ballX;
     const auto rightTop = rig.m.rally.rightTop;
     EXPECT_FALSE(rig.Frame());

@@ -75,7 +75,7 @@ int main() {
                 100.0 * static_cast<double>(stats.totalRenderUs) / 1e6 / musicSeconds,
                 static_cast<unsigned long long>(stats.maxRenderUs), output->BufferFrames() * 1000000 / output->SampleRateHz());
     const double expectedTicks = musicSeconds * pc::kPitHz / 23861;
-    const bool ok = stats.underruns == 0 && stats.droppedWrites == 0 && look.ticksPlayed + 2 >= expectedTicks &&
+    const bool ok = stats.underruns == 0 && stats.droppedWrites == 0 && static_cast<double>(look.ticksPlayed + 2) >= expectedTicks &&
                     musicSeconds > 0.9 * wallSeconds;
     std::printf("%s\n", ok ? "PASS" : "FAIL");
     return ok ? 0 : 1;

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <mutex>
 #include <thread>
 
 #include "host/audio/audio_output.h"
@@ -58,7 +57,7 @@ private:
 };
 
 std::uint8_t ReadRegister(pc::Machine& machine, const pc::AdlibCard& card, int index) {
-    std::lock_guard<std::recursive_mutex> lock(machine.InterruptLock());
+    pc::InterruptsDisabled interruptsDisabled(machine);
     return card.Register(static_cast<std::uint8_t>(index));
 }
 

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 #include "music/music_player.h"
 #include "score.h"
 #include "tools/sim/music_command.h"
@@ -115,6 +117,11 @@ public:
     void init() override {}
 };
 
+// A file name of this process's own, so that suites run side by side never share one.
+std::string ScratchPath(const std::string& name) {
+    return testing::TempDir() + "textrally-" + std::to_string(::getpid()) + "-" + name;
+}
+
 std::vector<std::uint8_t> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -123,12 +130,13 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
 int RunSim(std::vector<std::string> words) {
     words.insert(words.begin(), {"textrally-sim", "music"});
     std::vector<char*> argv;
+    argv.reserve(words.size());
     for (std::string& word : words) argv.push_back(word.data());
     return sim::RunMusicCommand(static_cast<int>(argv.size()), argv.data());
 }
 
 TEST(MusicCommand, WritesTheModuleForOtherPlayers) {
-    const std::string path = testing::TempDir() + "tune.rad";
+    const std::string path = ScratchPath("tune.rad");
     ASSERT_EQ(RunSim({"--rad", path}), 0);
     EXPECT_EQ(ReadFile(path), Tune());
     SilentOpl opl;
@@ -138,7 +146,7 @@ TEST(MusicCommand, WritesTheModuleForOtherPlayers) {
 }
 
 TEST(MusicCommand, RendersAWavFile) {
-    const std::string path = testing::TempDir() + "tune.wav";
+    const std::string path = ScratchPath("tune.wav");
     ASSERT_EQ(RunSim({"--wav", path, "--seconds", "3", "--rate", "22050"}), 0);
     const std::vector<std::uint8_t> wav = ReadFile(path);
     std::remove(path.c_str());
@@ -154,12 +162,30 @@ TEST(MusicCommand, RendersAWavFile) {
     EXPECT_LT(peak, 32767) << "and does not clip";
 }
 
+TEST(MusicCommand, RefusesAModuleThePlayerWouldReadPast) {
+    const std::string path = ScratchPath("cut.rad");
+    const std::string wav = ScratchPath("cut.wav");
+    std::vector<std::uint8_t> cut = Tune();
+    cut.resize(cut.size() - 1);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::fwrite(cut.data(), 1, cut.size(), file), cut.size());
+    std::fclose(file);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunSim({"--wav", wav, "--seconds", "1", "--module", path}), 1);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("not a module the player can play"), std::string::npos) << message;
+    EXPECT_NE(message.find("at offset"), std::string::npos) << message;
+    std::remove(path.c_str());
+    std::remove(wav.c_str());
+}
+
 // The introduction and one whole loop, on every emulator: loud enough to use
 // the mix's headroom, never clipped, centred on zero.
 class TuneLevels : public testing::TestWithParam<const char*> {};
 
 TEST_P(TuneLevels, UseTheHeadroomWithoutClipping) {
-    const std::string path = testing::TempDir() + "levels-" + GetParam() + ".wav";
+    const std::string path = ScratchPath(std::string("levels-") + GetParam() + ".wav");
     ASSERT_EQ(RunSim({"--wav", path, "--seconds", "117", "--rate", "22050", "--opl", GetParam()}), 0);
     const std::vector<std::uint8_t> wav = ReadFile(path);
     std::remove(path.c_str());
@@ -184,7 +210,7 @@ TEST_P(TuneLevels, UseTheHeadroomWithoutClipping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEmulator, TuneLevels, testing::Values("dosbox", "nuked", "mame"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const testing::TestParamInfo<const char*>& emulator) { return std::string(emulator.param); });
 
 TEST(MusicCommand, RefusesBadArguments) {
     EXPECT_EQ(RunSim({}), 2);

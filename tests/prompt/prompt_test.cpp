@@ -71,7 +71,7 @@ TEST(ContinuePrompt, KeyHandling) {
     };
     const Case cases[] = {
         {"an ordinary key ends it after one frame", {host::CharKey('x')}, 120000, 0},
-        {"an extended key takes one frame more and leaves nothing", {Extended(77)}, 240000, 0},
+        {"an extended key takes one frame more and leaves nothing", {Extended(pc::scan::kRight)}, 240000, 0},
         {"of two quick keys only the first is read", {host::CharKey('x'), host::CharKey('y')}, 120000, 1},
     };
     for (const auto& c : cases) {

@@ -121,12 +121,12 @@ TEST(TextConsole, PutNumber) {
 
 TEST(TextConsole, ExtendedKeyArrivesAsZeroThenScanCode) {
     Rig rig;
-    rig.host.Type(Extended(72));
+    rig.host.Type(Extended(pc::scan::kUp));
     rig.host.Type(host::CharKey('H'));
     EXPECT_EQ(rig.console.GetKey(), 0);
     EXPECT_TRUE(rig.console.KeyWaiting());
-    EXPECT_EQ(rig.console.GetKey(), 72);
-    EXPECT_EQ(rig.console.GetKey(), 72);  // a capital H is the same code
+    EXPECT_EQ(rig.console.GetKey(), pc::scan::kUp);
+    EXPECT_EQ(rig.console.GetKey(), pc::scan::kUp);  // a capital H is the same code
     EXPECT_EQ(rig.host.NowUs(), 0u);       // nothing waited
 }
 

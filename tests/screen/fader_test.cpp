@@ -56,8 +56,11 @@ TEST(PaletteFader, OutThenInRestoresEveryEntryAndNeverMovesTheWrongWay) {
         for (int i = 0; i < 64; ++i)
             for (int k = 0; k < 3; ++k) {
                 const int was = components(rig.steps[s - 1][i])[k], now = components(rig.steps[s][i])[k];
-                if (s < 64) ASSERT_LE(now, was) << "fade-out rose at step " << s;
-                else if (s > 64) ASSERT_GE(now, was) << "fade-in fell at step " << s;
+                if (s < 64) {
+                    ASSERT_LE(now, was) << "fade-out rose at step " << s;
+                } else if (s > 64) {
+                    ASSERT_GE(now, was) << "fade-in fell at step " << s;
+                }
             }
     // Entries 64-255 are never touched.
     for (const auto& step : rig.steps)

@@ -57,9 +57,9 @@ TEST(MenuList, DrawMenuWritesLabelsAsTheyStand) {
 
 TEST(MenuList, WaitKeySkipsTheZeroOfAnExtendedKey) {
     MenuRig rig;
-    rig.Key(Extended(80));
+    rig.Key(Extended(pc::scan::kDown));
     rig.shell.WaitKey();
-    EXPECT_EQ(rig.shell.State().lastKey, 80);
+    EXPECT_EQ(rig.shell.State().lastKey, pc::scan::kDown);
 }
 
 TEST(MainMenuKey, HiddenWordRules) {
@@ -81,12 +81,12 @@ TEST(MainMenuKey, HiddenWordRules) {
     };
     const Case cases[] = {
         {"an ordinary key returns at once", text("x"), 'x', false, 0},
-        {"letters then Down: Down ends the call", with(text("kaz"), Extended(80)), 80, false, 0},
-        {"letters then Enter still chooses", with(text("ka"), host::CharKey(13)), 13, false, 0},
+        {"letters then Down: Down ends the call", with(text("kaz"), Extended(pc::scan::kDown)), pc::scan::kDown, false, 0},
+        {"letters then Enter still chooses", with(text("ka"), host::CharKey(pc::chr::kEnter)), pc::chr::kEnter, false, 0},
         {"a broken try returns the breaking letter", text("kax"), 'x', false, 0},
         {"capitals do not count", text("KAZOO"), 'K', false, 4},
         {"the whole word shows the picture", with(text("kazoo"), host::CharKey(' ')), 'o', true, 0},
-        {"an arrow dismissing the picture stays buffered", with(text("kazoo"), Extended(72)), 'o', true, 0},
+        {"an arrow dismissing the picture stays buffered", with(text("kazoo"), Extended(pc::scan::kUp)), 'o', true, 0},
     };
     for (const auto& c : cases) {
         MenuRig rig;
@@ -102,21 +102,21 @@ TEST(MainMenuKey, HiddenWordRules) {
 TEST(MainMenuKey, ArrowUsedToDismissThePictureMovesTheCursorNext) {
     MenuRig rig;
     for (char c : std::string("kazoo")) rig.machine.PushKey(host::CharKey(static_cast<std::uint8_t>(c)));
-    rig.machine.PushKey(Extended(80));
+    rig.machine.PushKey(Extended(pc::scan::kDown));
     rig.shell.MainMenuKey();
     ASSERT_TRUE(rig.shell.State().hiddenWordSeen);
     rig.shell.State().hiddenWordSeen = false;
     rig.shell.MainMenuKey();  // the scan code is still pending
-    EXPECT_EQ(rig.shell.State().lastKey, 80);
+    EXPECT_EQ(rig.shell.State().lastKey, pc::scan::kDown);
 }
 
 TEST(MainMenuKey, ZeroByteRestartsTheWord) {
     // "ka", then the first half of an extended key, then the rest: no picture.
     MenuRig rig;
     for (char c : std::string("ka")) rig.machine.PushKey(host::CharKey(static_cast<std::uint8_t>(c)));
-    rig.machine.PushKey(Extended(59));
+    rig.machine.PushKey(Extended(pc::scan::kF1));
     rig.shell.MainMenuKey();
-    EXPECT_EQ(rig.shell.State().lastKey, 59);
+    EXPECT_EQ(rig.shell.State().lastKey, pc::scan::kF1);
     EXPECT_FALSE(rig.shell.State().hiddenWordSeen);
 }
 

@@ -20,7 +20,7 @@ TEST(PlayFromTheMenu, AWholeMatchRunsAndTheMainMenuComesBackLitWithTheCursorOnPl
     ProgramRig rig;
     rig.player.names = {"Ann"};
     rig.player.rightSteer = [](int) { return Steer::Lose; };
-    rig.host.Type(host::CharKey(13));  // at the main menu: "play"
+    rig.host.Type(host::CharKey(pc::chr::kEnter));  // at the main menu: "play"
     EXPECT_THROW(rig.shell.RunProgram(), host::ScriptExhausted);  // waiting at the main menu again
     std::vector<std::string> log(rig.player.log.begin() + 1, rig.player.log.end());  // after the title's prompt
     ASSERT_GE(log.size(), 4u);
@@ -49,7 +49,7 @@ TEST(PlayFromTheMenu, TheMatchTakesTheSettingsAsTheyAreAndChangesNoneOfThem) {
     const shell::GameSettings before = settings;
     rig.player.names = {"Ann", "Bob"};
     rig.player.escAtFrame = 20;
-    rig.host.Type(host::CharKey(13));
+    rig.host.Type(host::CharKey(pc::chr::kEnter));
     EXPECT_FALSE(rig.shell.MainMenuPass());
     ASSERT_GE(rig.player.log.size(), 2u);
     EXPECT_EQ(rig.player.log[1], "name:Enter Player ONEs Name") << "after the title's prompt";

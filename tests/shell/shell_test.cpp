@@ -53,7 +53,8 @@ struct ProgramRig {
 };
 
 pc::KeyEvent Key(std::uint8_t c) { return host::CharKey(c); }
-const pc::KeyEvent kEnter{13, 28}, kDown{0, 80}, kUp{0, 72};
+const pc::KeyEvent kEnter{pc::chr::kEnter, pc::scan::kEnter}, kDown{pc::chr::kNone, pc::scan::kDown},
+    kUp{pc::chr::kNone, pc::scan::kUp};
 
 }  // namespace
 
@@ -184,7 +185,7 @@ TEST(Program, MatchConfigCarriesTheNineteenValuesInOrder) {
     s.speed = 3;
     s.ballColour = 12;
     s.wallColour = 4;
-    s.keys.p2Up = 72;
+    s.keys.p2Up = pc::scan::kUp;
     const match::MatchConfig c = shell::MakeMatchConfig(s);
     EXPECT_EQ(c.onePlayer, &s.onePlayer);
     EXPECT_EQ(c.frameDelay, 30);

@@ -8,6 +8,7 @@
 
 #include "host/headless/headless_host.h"
 #include "match/match.h"
+#include "pc/keys.h"
 #include "pc/machine.h"
 #include "screen/palette_fader.h"
 #include "screen/screen_catalogue.h"
@@ -67,7 +68,7 @@ struct MatchRig {
     std::uint8_t Attr(int column, int row) const { return host.AttributeAt(column, row); }
     std::string At(int column, int row, int len) const { return Text(host, column, row, len); }
     void Key(std::uint8_t c) { machine.PushKey(host::CharKey(c)); }
-    void Extended(std::uint8_t scan) { machine.PushKey(pc::KeyEvent{0, scan}); }
+    void Extended(std::uint8_t scan) { machine.PushKey(pc::KeyEvent{pc::chr::kNone, scan}); }
     // Puts the ball somewhere with a direction.
     void Ball(int x, int y, int dx, int dy) {
         m.rally.ballX = static_cast<std::int16_t>(x);

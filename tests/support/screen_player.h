@@ -80,7 +80,7 @@ private:
             const std::string name = names.empty() ? std::string("Ann") : names.front();
             if (!names.empty()) names.pop_front();
             for (const char c : name) Push(static_cast<std::uint8_t>(c));
-            Push(13);
+            Push(pc::chr::kEnter);
             return;
         }
         if (At(30, 25, 25) == "Press any key to continue") {
@@ -93,8 +93,8 @@ private:
             log.push_back("dialog");
             const char a = dialogAnswers.empty() ? 'q' : dialogAnswers.front();
             if (!dialogAnswers.empty()) dialogAnswers.pop_front();
-            if (a == 'c') host_.Machine().PushKey(pc::KeyEvent{0, 77});
-            Push(13);
+            if (a == 'c') host_.Machine().PushKey(pc::KeyEvent{pc::chr::kNone, pc::scan::kRight});
+            Push(pc::chr::kEnter);
             return;
         }
         const std::string question = At(5, 8, 29);
@@ -144,7 +144,7 @@ private:
         if (!Empty()) return;
         const int rally = rallies - 1;
         if (escAtFrame > 0 && frame_ == escAtFrame && (escInRally < 0 || escInRally == rally)) {
-            Push(27);
+            Push(pc::chr::kEsc);
             return;
         }
         int x = 0, y = 0;

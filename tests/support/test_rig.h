@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "host/headless/headless_host.h"
+#include "pc/keys.h"
 #include "pc/machine.h"
 #include "screen/text_console.h"
 
@@ -17,4 +18,4 @@ struct Rig {
     std::pair<int, int> Cursor() const { return {console.CursorColumn(), console.CursorRow()}; }
 };
 
-inline pc::KeyEvent Extended(std::uint8_t scan) { return pc::KeyEvent{0, scan}; }
+inline pc::KeyEvent Extended(std::uint8_t scan) { return pc::KeyEvent{pc::chr::kNone, scan}; }

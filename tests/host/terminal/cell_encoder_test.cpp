@@ -169,7 +169,7 @@ void PrintTo(ColourDepth depth, std::ostream* os) { *os << (depth == ColourDepth
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(BothDepths, EncoderTest, ::testing::Values(ColourDepth::TrueColour, ColourDepth::Cube256),
-                         [](const auto& info) { return info.param == ColourDepth::TrueColour ? "TrueColour" : "Cube256"; });
+                         [](const auto& depth) { return depth.param == ColourDepth::TrueColour ? "TrueColour" : "Cube256"; });
 
 TEST(CellEncoder, SmallChangesSendOnlyWhatChanged) {
     pc::Machine machine;
@@ -229,7 +229,8 @@ TEST(CellEncoder, NearestOf256Colours) {
     pc::VgaDac dac;
     for (int n = 0; n < 16; ++n) {
         const pc::Rgb6& c = dac.TextColour(n);
-        const int r = pc::VgaDac::To8Bit(c.red), g = pc::VgaDac::To8Bit(c.green), b = pc::VgaDac::To8Bit(c.blue);
+        const std::uint8_t r = pc::VgaDac::To8Bit(c.red), g = pc::VgaDac::To8Bit(c.green),
+                           b = pc::VgaDac::To8Bit(c.blue);
         const std::uint32_t near = host::Cube256Rgb(host::NearestCube256(r, g, b));
         EXPECT_LE(std::abs(int(near >> 16) - r), 20) << n;
         EXPECT_LE(std::abs(int((near >> 8) & 0xFF) - g), 20) << n;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "pc/keys.h"
+
 namespace {
 
 using host::KeyDecoder;
@@ -23,10 +25,14 @@ Event Of(Kind kind) {
     return e;
 }
 
-const Event kUp = Ext(72), kDown = Ext(80), kLeft = Ext(75), kRight = Ext(77);
-const Event kHome = Ext(71), kEnd = Ext(79), kPgUp = Ext(73), kPgDn = Ext(81), kIns = Ext(82), kDel = Ext(83);
-Event F(int n) { return Ext(static_cast<std::uint8_t>(58 + n)); }
-const Event kEnter = Key(13, 28), kEsc = Key(27, 1), kBackspace = Key(8, 14), kTab = Key(9, 15);
+namespace scan = pc::scan;
+namespace chr = pc::chr;
+const Event kUp = Ext(scan::kUp), kDown = Ext(scan::kDown), kLeft = Ext(scan::kLeft), kRight = Ext(scan::kRight);
+const Event kHome = Ext(scan::kHome), kEnd = Ext(scan::kEnd), kPgUp = Ext(scan::kPgUp), kPgDn = Ext(scan::kPgDn);
+const Event kIns = Ext(scan::kIns), kDel = Ext(scan::kDel);
+Event F(int n) { return Ext(static_cast<std::uint8_t>(scan::kF1 - 1 + n)); }
+const Event kEnter = Key(chr::kEnter, scan::kEnter), kEsc = Key(chr::kEsc, scan::kEsc);
+const Event kBackspace = Key(chr::kBackspace, scan::kBackspace), kTab = Key(chr::kTab, scan::kTab);
 
 std::string Describe(const std::vector<Event>& events) {
     std::string s;
@@ -80,11 +86,11 @@ TEST(KeyDecoder, EveryTerminalsCursorAndEditingKeys) {
         {"Shift-Up", "\x1b[1;2A", {kUp}},        {"Ctrl-Right", "\x1b[1;5C", {kRight}},
         {"Alt-Down", "\x1b[1;3B", {kDown}},      {"Ctrl-PgUp", "\x1b[5;5~", {kPgUp}},
         {"Shift-Home", "\x1b[1;2H", {kHome}},    {"Shift-F1", "\x1b[1;2P", {F(1)}},
-        {"Shift-Tab", "\x1b[Z", {Ext(15)}},
+        {"Shift-Tab", "\x1b[Z", {Ext(scan::kTab)}},
         // kitty: a release is not a press; Esc and Ctrl-C as CSI u
         {"kitty Up release", "\x1b[1;1:3A", {}}, {"kitty Up press", "\x1b[1;1:1A", {kUp}},
         {"kitty Esc", "\x1b[27u", {kEsc}},       {"kitty Ctrl-C", "\x1b[99;5u", {Of(Kind::Break)}},
-        {"kitty a", "\x1b[97u", {Key('a', 30)}},
+        {"kitty a", "\x1b[97u", {Key('a', scan::kA)}},
     });
 }
 
@@ -104,32 +110,32 @@ TEST(KeyDecoder, EveryTerminalsFunctionKeys) {
 
 TEST(KeyDecoder, ApplicationKeypad) {
     CheckTable({
-        {"KP0", "\x1bOp", {Key('0', 82)}}, {"KP1", "\x1bOq", {Key('1', 79)}}, {"KP2", "\x1bOr", {Key('2', 80)}},
-        {"KP3", "\x1bOs", {Key('3', 81)}}, {"KP4", "\x1bOt", {Key('4', 75)}}, {"KP5", "\x1bOu", {Key('5', 76)}},
-        {"KP6", "\x1bOv", {Key('6', 77)}}, {"KP7", "\x1bOw", {Key('7', 71)}}, {"KP8", "\x1bOx", {Key('8', 72)}},
-        {"KP9", "\x1bOy", {Key('9', 73)}}, {"KP Enter", "\x1bOM", {kEnter}},  {"KP +", "\x1bOk", {Key('+', 78)}},
-        {"KP -", "\x1bOm", {Key('-', 74)}}, {"KP *", "\x1bOj", {Key('*', 55)}}, {"KP /", "\x1bOo", {Key('/', 53)}},
-        {"KP .", "\x1bOn", {Key('.', 83)}},
+        {"KP0", "\x1bOp", {Key('0', scan::kKeypad0)}}, {"KP1", "\x1bOq", {Key('1', scan::kKeypad1)}}, {"KP2", "\x1bOr", {Key('2', scan::kKeypad2)}},
+        {"KP3", "\x1bOs", {Key('3', scan::kKeypad3)}}, {"KP4", "\x1bOt", {Key('4', scan::kKeypad4)}}, {"KP5", "\x1bOu", {Key('5', scan::kKeypad5)}},
+        {"KP6", "\x1bOv", {Key('6', scan::kKeypad6)}}, {"KP7", "\x1bOw", {Key('7', scan::kKeypad7)}}, {"KP8", "\x1bOx", {Key('8', scan::kKeypad8)}},
+        {"KP9", "\x1bOy", {Key('9', scan::kKeypad9)}}, {"KP Enter", "\x1bOM", {kEnter}},  {"KP +", "\x1bOk", {Key('+', scan::kKeypadPlus)}},
+        {"KP -", "\x1bOm", {Key('-', scan::kKeypadMinus)}}, {"KP *", "\x1bOj", {Key('*', scan::kKeypadStar)}}, {"KP /", "\x1bOo", {Key('/', scan::kSlash)}},
+        {"KP .", "\x1bOn", {Key('.', scan::kKeypadDot)}},
     });
 }
 
 TEST(KeyDecoder, OrdinaryAndControlKeys) {
     CheckTable({
-        {"a", "a", {Key('a', 30)}},             {"A", "A", {Key('A', 30)}},
-        {"capital H reads as 72", "H", {Key(72, 35)}},
-        {"space", " ", {Key(32, 57)}},          {"digit", "5", {Key('5', 6)}},
+        {"a", "a", {Key('a', scan::kA)}},             {"A", "A", {Key('A', scan::kA)}},
+        {"capital H reads as 72", "H", {Key(scan::kUp, scan::kH)}},
+        {"space", " ", {Key(chr::kSpace, scan::kSpace)}},          {"digit", "5", {Key('5', scan::k5)}},
         {"CR", "\r", {kEnter}},                 {"LF", "\n", {kEnter}},
         {"CR LF is one Enter", "\r\n", {kEnter}},
         {"CR CR", "\r\r", {kEnter, kEnter}},    {"LF LF", "\n\n", {kEnter, kEnter}},
         {"DEL", "\x7f", {kBackspace}},          {"^H", "\x08", {kBackspace}},
-        {"Tab", "\t", {kTab}},                  {"Ctrl-A", "\x01", {Key(1, 30)}},
-        {"Ctrl-Q", "\x11", {Key(0x11, 16)}},
+        {"Tab", "\t", {kTab}},                  {"Ctrl-A", "\x01", {Key(1, scan::kA)}},
+        {"Ctrl-Q", "\x11", {Key(0x11, scan::kQ)}},
         {"Ctrl-C is the break key", "\x03", {Of(Kind::Break)}},
         {"Ctrl-Z suspends", "\x1a", {Of(Kind::Suspend)}},
         {"NUL is dropped", std::string(1, '\0'), {}},
         {"lone Esc", "\x1b", {kEsc}},
         {"Esc Esc", "\x1b\x1b", {kEsc, kEsc}},
-        {"Esc then a key", "\x1bx", {kEsc, Key('x', 45)}},
+        {"Esc then a key", "\x1bx", {kEsc, Key('x', scan::kX)}},
         {"Esc then Ctrl-C", "\x1b\x03", {kEsc, Of(Kind::Break)}},
     });
 }
@@ -140,14 +146,14 @@ TEST(KeyDecoder, Utf8IsMappedToCodePage437OrDropped) {
         {"medium shade", "\xe2\x96\x92", {Key(0xB1, 0)}},
         {"no CP437 glyph (euro)", "\xe2\x82\xac", {}},
         {"symbol of a control byte (left arrow) is not Esc", "\xe2\x86\x90", {}},
-        {"cut two-byte", "\xc3" "a", {Key('a', 30)}},
-        {"cut three-byte", "\xe2\x96" "b", {Key('b', 48)}},
-        {"stray continuation", "\x80\xbf" "c", {Key('c', 46)}},
+        {"cut two-byte", "\xc3" "a", {Key('a', scan::kA)}},
+        {"cut three-byte", "\xe2\x96" "b", {Key('b', scan::kB)}},
+        {"stray continuation", "\x80\xbf" "c", {Key('c', scan::kC)}},
         {"overlong slash", "\xc0\xaf", {}},
         {"overlong three-byte", "\xe0\x80\xaf", {}},
         {"surrogate", "\xed\xa0\x80", {}},
         {"beyond Unicode", "\xf4\x90\x80\x80", {}},
-        {"invalid lead", "\xff\xfe" "d", {Key('d', 32)}},
+        {"invalid lead", "\xff\xfe" "d", {Key('d', scan::kD)}},
         {"cut at the end", "\xe2\x96", {}},
         {"8-bit Alt-x", "\xc3\xb8", {}},  // no CP437 glyph: dropped
     });
@@ -155,18 +161,18 @@ TEST(KeyDecoder, Utf8IsMappedToCodePage437OrDropped) {
 
 TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
     CheckTable({
-        {"unknown CSI", "\x1b[99Xa", {Key('a', 30)}},
-        {"unknown tilde", "\x1b[99~a", {Key('a', 30)}},
-        {"DA1 reply", "\x1b[?62;22ca", {Of(Kind::DeviceAttributes), Key('a', 30)}},
-        {"focus in", "\x1b[Ia", {Key('a', 30)}},
-        {"unknown SS3", "\x1bOZa", {Key('a', 30)}},
-        {"OSC with BEL", "\x1b]11;rgb:0000/0000/0000\x07q", {Key('q', 16)}},
-        {"OSC with ST", "\x1b]0;title\x1b\\q", {Key('q', 16)}},
-        {"run-away CSI", "\x1b[" + std::string(200, '1') + "Aq", {Key('q', 16)}},
+        {"unknown CSI", "\x1b[99Xa", {Key('a', scan::kA)}},
+        {"unknown tilde", "\x1b[99~a", {Key('a', scan::kA)}},
+        {"DA1 reply", "\x1b[?62;22ca", {Of(Kind::DeviceAttributes), Key('a', scan::kA)}},
+        {"focus in", "\x1b[Ia", {Key('a', scan::kA)}},
+        {"unknown SS3", "\x1bOZa", {Key('a', scan::kA)}},
+        {"OSC with BEL", "\x1b]11;rgb:0000/0000/0000\x07q", {Key('q', scan::kQ)}},
+        {"OSC with ST", "\x1b]0;title\x1b\\q", {Key('q', scan::kQ)}},
+        {"run-away CSI", "\x1b[" + std::string(200, '1') + "Aq", {Key('q', scan::kQ)}},
         {"CSI broken by Ctrl-C", "\x1b[1;\x03", {Of(Kind::Break)}},
         {"CSI broken by Esc", "\x1b[1\x1b[B", {kDown}},
         {"half CSI at the end", "\x1b[1;5", {}},
-        {"bracketed paste", "\x1b[200~hello\r\x1b[A\x1b[201~x", {Key('x', 45)}},
+        {"bracketed paste", "\x1b[200~hello\r\x1b[A\x1b[201~x", {Key('x', scan::kX)}},
     });
 }
 
@@ -221,7 +227,7 @@ TEST(KeyDecoder, SilenceEndsAHalfSequenceWithoutTypingIt) {
     decoder.Tick(40, out);
     EXPECT_TRUE(out.empty());
     decoder.Feed("A", 41, out);  // a new key, not the end of the old sequence
-    EXPECT_EQ(Describe(out), Describe({Key('A', 30)}));
+    EXPECT_EQ(Describe(out), Describe({Key('A', scan::kA)}));
 }
 
 TEST(KeyDecoder, CrAndALateLfAreTwoEnters) {
@@ -248,7 +254,7 @@ TEST(KeyDecoder, FloodOfRandomBytesKeepsDecoding) {
     decoder.Tick(2000, out);  // ends even a paste that never closed
     out.clear();
     decoder.Feed("z", 2001, out);
-    EXPECT_EQ(Describe(out), Describe({Key('z', 44)}));
+    EXPECT_EQ(Describe(out), Describe({Key('z', scan::kZ)}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "screen/text_console.h"
+#include "pc/keys.h"
 #include "vterm_screen.h"
 
 namespace {
@@ -92,9 +93,9 @@ TEST_F(HostTest, KeysTypedReachTheKeyboardBuffer) {
     host->Poll();
     ASSERT_EQ(machine.QueuedKeyCount(), 4u);
     EXPECT_EQ(machine.PopKey().charCode, 'x');
-    EXPECT_EQ(machine.PopKey().scanCode, 80);
-    EXPECT_EQ(machine.PopKey().scanCode, 59);
-    EXPECT_EQ(machine.PopKey().charCode, 13);
+    EXPECT_EQ(machine.PopKey().scanCode, pc::scan::kDown);
+    EXPECT_EQ(machine.PopKey().scanCode, pc::scan::kF1);
+    EXPECT_EQ(machine.PopKey().charCode, pc::chr::kEnter);
 }
 
 TEST_F(HostTest, ALoneEscArrivesAfterTheTimeout) {
@@ -103,7 +104,7 @@ TEST_F(HostTest, ALoneEscArrivesAfterTheTimeout) {
     host->WaitForKey();
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(25));
     ASSERT_TRUE(machine.KeyQueued());
-    EXPECT_EQ(machine.PopKey().charCode, 27);
+    EXPECT_EQ(machine.PopKey().charCode, pc::chr::kEsc);
 }
 
 TEST_F(HostTest, ABufferOfFifteenKeysDropsTheRest) {
@@ -368,6 +369,19 @@ TEST(HostExit, SignalsAndCrashesRestoreTheTerminal) {
         {"abort", SIGABRT, [] { std::abort(); }},
         {"segfault", SIGSEGV, [] { ::raise(SIGSEGV); }},
         {"std::terminate", SIGABRT, [] { std::terminate(); }},
+        // A hang-up with the terminal still open gets the display back too.
+        {"SIGHUP, terminal open", SIGHUP, [] { ::raise(SIGHUP); }},
+        {"SIGUSR1", SIGUSR1, [] { ::raise(SIGUSR1); }},
+        {"SIGUSR2", SIGUSR2, [] { ::raise(SIGUSR2); }},
+        {"SIGALRM", SIGALRM, [] { ::raise(SIGALRM); }},
+        {"SIGPIPE", SIGPIPE, [] { ::raise(SIGPIPE); }},
+        {"SIGXCPU", SIGXCPU, [] { ::raise(SIGXCPU); }},
+        {"SIGXFSZ", SIGXFSZ, [] { ::raise(SIGXFSZ); }},
+        {"SIGSYS", SIGSYS, [] { ::raise(SIGSYS); }},
+        {"SIGTRAP", SIGTRAP, [] { ::raise(SIGTRAP); }},
+        {"SIGPROF", SIGPROF, [] { ::raise(SIGPROF); }},
+        {"SIGVTALRM", SIGVTALRM, [] { ::raise(SIGVTALRM); }},
+        {"a real-time signal", 0, [] { ::raise(SIGRTMIN + 1); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -379,7 +393,7 @@ TEST(HostExit, SignalsAndCrashesRestoreTheTerminal) {
             c.cause();
         });
         ASSERT_TRUE(WIFSIGNALED(o.status));
-        EXPECT_EQ(WTERMSIG(o.status), c.signal);
+        EXPECT_EQ(WTERMSIG(o.status), c.signal != 0 ? c.signal : SIGRTMIN + 1);
         EXPECT_EQ(TermiosImage(pty.slave), before);
         const std::string restore = "\x1b[?2026l\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
         ASSERT_GE(o.output.size(), restore.size());

@@ -51,7 +51,7 @@ public:
         vterm_screen_get_cell(screen_, VTermPos{row, column}, &cell);
         SeenCell seen;
         seen.glyph = cell.chars[0] == 0 ? U' ' : cell.chars[0];
-        seen.width = cell.width;
+        seen.width = static_cast<unsigned char>(cell.width);
         seen.defaultFg = VTERM_COLOR_IS_DEFAULT_FG(&cell.fg);
         seen.defaultBg = VTERM_COLOR_IS_DEFAULT_BG(&cell.bg);
         seen.rgb = VTERM_COLOR_IS_RGB(&cell.fg) || VTERM_COLOR_IS_RGB(&cell.bg);

@@ -63,7 +63,7 @@ TEST(ScanCodes, EveryPrintableCharacterAsTheTerminalTypesIt) {
         for (const bool shift : {false, true}) {
             const char c = shift ? k.shifted : k.normal;
             const auto uc = static_cast<std::uint8_t>(c);
-            ExpectKey(Press(k.code, shift ? Shift() : Modifiers{}), uc, host::KeyDecoder::ScanCodeOf(uc), std::string(1, c));
+            ExpectKey(Press(k.code, shift ? Shift() : Modifiers{}), uc, pc::ScanCodeOfCharacter(uc), std::string(1, c));
             ++seen;
         }
     }
@@ -117,7 +117,7 @@ TEST(ScanCodes, EveryOtherKeyOfTheTerminalGivesTheSameEvent) {
         const auto code = static_cast<SDL_Scancode>(SDL_SCANCODE_A + letter);
         if (code == SDL_SCANCODE_C) continue;
         const std::uint8_t control = static_cast<std::uint8_t>(letter + 1);
-        ExpectKey(Press(code, Ctrl()), control, host::KeyDecoder::ScanCodeOf(static_cast<std::uint8_t>('a' + letter)),
+        ExpectKey(Press(code, Ctrl()), control, pc::ScanCodeOfCharacter(static_cast<std::uint8_t>('a' + letter)),
                   "Ctrl+" + std::string(1, static_cast<char>('A' + letter)));
     }
     EXPECT_EQ(Press(SDL_SCANCODE_C, Ctrl()).kind, Kind::Break);
