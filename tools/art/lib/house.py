@@ -79,7 +79,9 @@ def Letter(c, face, text, y, x=None, rows=LOGO_ROWS, depth=LOGO_DEPTH, gap=2, ke
     for i in range(len(depth) - 1, -1, -1):
         for (px, py) in mask:
             q = (px + i + 1, py + i + 1)
-            if q not in mask:
+            # a gap one pixel wide between two strokes stays black: filled
+            # with the side it would close the letter up (the arms of a K)
+            if q not in mask and (q[0] + 1, q[1]) not in mask:
                 c.Set(q[0], q[1], colours[owner[(px, py)]][1][i] if perLetter else depth[i])
     if perLetter:
         colours = [rows_ for rows_, _ in colours]
