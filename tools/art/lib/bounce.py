@@ -11,17 +11,20 @@ import cells
 import house
 import screens
 import sources
-from canvas import Canvas, Ramp
+from canvas import Canvas, Mix, Ramp
 
-# Yellow lit from the upper left, down to brown and red on the shadow side.
-YELLOW = Ramp(4, 6, "14/6:1", "14/6:2", "14/6:3", 14, 14, 14, 14)
+# Yellow lit from the upper left, down through brown to shades of brown on
+# black at the rim of the shadow side: one hue family, never red.
+YELLOW = Ramp(6, 6, "14/6:1", "14/6:2", "14/6:3", 14, 14, 14, 14)
+RIM = Mix(6, 0, 3)  # the shadow side's last cell against the night
 FLOOR = 44  # the court's wall, top pixel; he stands on it
 STARS = [(3, 1, "."), (14, 2, "+"), (29, 1, "."), (44, 3, "."), (47, 9, "+"), (5, 14, "."), (66, 14, "+"),
          (77, 17, "."), (55, 19, "."), (2, 19, "+"), (72, 2, ".")]
 
 GLOVE_OPEN = ["#.#.#..", "#.#.#.#", "######.", "######.", "WWWWW..", ".WWW..."]  # palm out, fingers up
 GLOVE_TILT = ["..#.#.#", ".#.#.#.", "######.", "######.", "WWWWW..", "WWWW..."]  # the same hand tipped over
-GLOVE_FIST = ["..###..", ".#####.", "#######", "WWWWWWW", ".WWWWW.", "..WWW.."]
+# a fist: the curled fingers as white bands with grey creases between them
+GLOVE_FIST = [".#####.", "#######", "#######", "WWWWWWW", "#######", ".WWWWW."]
 GLOVE_COLOURS = {"#": 15, "W": 7}
 SHOE = [".####..", "#######", "RRRRRRR"]
 SHOE_COLOURS = {"#": 12, "R": 4}
@@ -41,7 +44,7 @@ POSES = {
                  gloves=[(7, 4, GLOVE_OPEN), (40, 4, GLOVE_OPEN)], feet=True, shadow=9,
                  speech=["BOING!"]),
     "land": dict(cy=27.0, rx=13.0, ry=13.0, eyes="open", mouth="grin",
-                 gloves=[(4, 18, GLOVE_OPEN), (45, 18, GLOVE_OPEN)], feet=True, shadow=15,
+                 gloves=[(4, 20, GLOVE_OPEN), (45, 20, GLOVE_OPEN)], feet=True, shadow=15,
                  speech=["Ta-da!"]),
 }
 CX = 28.0
@@ -62,13 +65,29 @@ def Ball(c, cx, cy, rx, ry):
             nz = math.sqrt(max(0.0, 1.0 - min(1.0, ex * ex + ey * ey)))
             lam = max(0.0, (ex * light[0] + ey * light[1] + nz * light[2]) / n)
             c.Set(x, y, YELLOW[max(0, min(len(YELLOW) - 1, int((0.12 + 0.95 * lam) * len(YELLOW))))])
+    # the brown cells on the silhouette turn to shade of brown on black, so
+    # the shadow side ends in the night instead of a flat edge
+    def Inside(x, y):
+        dx, dy = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
+        return dx * dx + dy * dy <= 1.0
+    for y in range(int(cy - ry) // 2 * 2 - 2, int(cy + ry) + 3, 2):
+        for x in range(int(cx - rx) - 1, int(cx + rx) + 2):
+            cell = [(x, y), (x, y + 1)]
+            if not all(Inside(*p) for p in cell) or any(c.Get(*p) != 6 for p in cell):
+                continue
+            if not (Inside(x - 1, y) and Inside(x + 1, y) and Inside(x - 1, y + 1) and Inside(x + 1, y + 1)
+                    and Inside(x, y + 2) and Inside(x, y - 1)):
+                for p in cell:
+                    c.Set(p[0], p[1], RIM)
     gx, gy = int(cx - rx * 0.45), int((cy - ry * 0.55) // 2 * 2)
+    gy = min(gy, int((cy - ry * 0.25) // 2 * 2) - 4)  # a row clear of the eyes
     c.Rect(gx, gy, gx + 2, gy + 1, 15)
 
 
-def Face(c, cx, cy, ry, eyes, mouth):
+def Face(c, cx, cy, rx, ry, eyes, mouth):
     ey = int((cy - ry * 0.25) // 2 * 2)  # the eyes' top pixel, on a cell's top half
-    for ex in (int(cx) - 5, int(cx) + 2):
+    apart = int(rx * 0.3)  # a wider body (the crouch) sets the eyes further apart
+    for ex in (int(cx) - 2 - apart, int(cx) - 1 + apart):
         if eyes == "open":
             c.Rect(ex, ey, ex + 2, ey + 3, 0)
             c.Set(ex, ey, 15)
@@ -112,7 +131,11 @@ def Draw(pose):
         for fx in (int(cx) - 10, int(cx) + 3):
             house.Sprite(c, fx, bottom - 1, SHOE, SHOE_COLOURS)
     Ball(c, cx, cy, rx, ry)
-    Face(c, cx, cy, ry, p["eyes"], p["mouth"])
+    if pose == "jump":  # in the air the feet tuck up against the body
+        for fx in (int(cx) - 10, int(cx) + 3):
+            c.Rect(fx, bottom - 1, fx + 6, bottom + 2, 0)
+            house.Sprite(c, fx, bottom - 3, SHOE, SHOE_COLOURS)
+    Face(c, cx, cy, rx, ry, p["eyes"], p["mouth"])
     for gx, gy, sprite in p["gloves"]:
         house.Sprite(c, gx, gy, sprite, GLOVE_COLOURS)
     return c
@@ -120,12 +143,14 @@ def Draw(pose):
 
 def Speech(screen, lines):
     """A speech box on light grey with black text, its tail down to the left."""
-    top, left, width = 3, 50, 28
-    height = len(lines) + 2
+    # one size in every frame, so the box holds still while he moves; short
+    # speech sits in its middle
+    top, left, width, height = 3, 50, 28, 6
     for row in range(top, top + height):
         screens.Blank(screen, left, left + width - 1, row, 7)
+    first = top + (height - len(lines)) // 2
     for i, text in enumerate(lines):
-        screen.Text(left + 2, top + 1 + i, text, 0, 7)
+        screen.Text(left + 2, first + i, text, 0, 7)
     tail = top + height
     screen.Put(left + 1, tail, "\u2588", 7, 0)
     screen.Put(left, tail, "\u2584", 7, 0)

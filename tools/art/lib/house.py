@@ -79,7 +79,9 @@ def Letter(c, face, text, y, x=None, rows=LOGO_ROWS, depth=LOGO_DEPTH, gap=2, ke
     for i in range(len(depth) - 1, -1, -1):
         for (px, py) in mask:
             q = (px + i + 1, py + i + 1)
-            if q not in mask:
+            # a gap one pixel wide between two strokes stays black: filled
+            # with the side it would close the letter up (the arms of a K)
+            if q not in mask and (q[0] + 1, q[1]) not in mask:
                 c.Set(q[0], q[1], colours[owner[(px, py)]][1][i] if perLetter else depth[i])
     if perLetter:
         colours = [rows_ for rows_, _ in colours]
@@ -173,6 +175,9 @@ def Streak(c, start, end, fade=(6, 6, 14, 14, 14)):
         t = i / float(n)
         x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
         colour = fade[min(len(fade) - 1, int(t * len(fade)))]
+        # halves always round up, so the steps stay even (round() would
+        # round halves to even and make every other step uneven)
+        x, y = math.floor(x + 0.5), math.floor(y + 0.5)
         c.Set(x, y, colour)
         if t > 0.55:
             c.Set(x, y + 1, colour)
@@ -201,11 +206,11 @@ MOON = ["....WWWW....",
         "..WWWWGGGG..",
         ".WWWGGGGGGG.",
         ".WWGGDDGGGG.",
-        "WWGGGDDGGGGD",
         "WWGGGGGGGGGD",
-        "WGGGGGGGDDGD",
-        "WGGGGGGGDDGD",
-        ".GGDGGGGGGD.",
+        "WWGGGGGGGGGD",
+        "WGGGGGGGGGGD",
+        "WGGGGGDDDGGD",
+        ".GGGGGGGGGD.",
         ".GGGGGGGGDD.",
         "..GGGGGGDD..",
         "....DDDD...."]

@@ -24,9 +24,14 @@ FREE = [(10, 10, 3, 0),                 # 26 - speed and its trailing blank
         (26, 23, 8, 0), (26, 24, 8, 0), (26, 25, 8, 0),   # player 2's keys
         (34, 23, 4, 0)]                 # "Back" of the key editor
 
-# Face, lit rim, side: the chrome of the logo; the hot form for the death match.
+# Face, lit rim, side: the chrome of the logo; the hot form for the death
+# match glows red with a light red rim and no cool side, so the yellow ball
+# at its hub stands out.
 CHROME = (3, 11, 1)
-HOT = (6, 14, 4)
+HOT = (4, 12, 0)
+# The heading's colours per pixel row from pixel row 1, so that it starts
+# with a half row of black above it, and its extrusion: chrome, or hot.
+HEADING = {CHROME: ([15, 15, 15, 11, 11, 11, 11, 3], [1]), HOT: ([15, 15, 15, 14, 14, 14, 14, 14], [6])}
 
 
 def Cog(c, cx, cy, colours, teeth=8, outer=10.0, root=7.4, hole=3.7, width=2.1):
@@ -68,7 +73,8 @@ def Cog(c, cx, cy, colours, teeth=8, outer=10.0, root=7.4, hole=3.7, width=2.1):
 def Draw(colours=CHROME):
     c = Canvas(0)
     house.Stars(c, STARS)
-    house.Letter(c, lettering.MID, "OPTIONS", 0, x=1, rows=lettering.MID_ROWS)
+    rows, depth = HEADING[colours]
+    house.Letter(c, lettering.MID, "OPTIONS", 1, x=1, rows=rows, depth=depth)
     Cog(c, 50.0, 39.0, colours)
     house.Ball(c, 48, 37)
     return c

@@ -17,15 +17,15 @@ STARS = [(3, 8, "."), (11, 10, "+"), (16, 8, "."), (6, 12, "."), (27, 9, "."), (
          (64, 11, "+"), (70, 8, "."), (76, 10, "."), (79, 12, "+")]
 
 
-SUN_COLOURS = {12: 14, 13: 14, 14: 14, 15: 14, 16: 14, 17: 14, 18: 12, 19: 12, 20: 4, 21: 4, 22: 0, 23: 4}
-SLIT_ROW = 11  # a thin black slit through the red band, by a line glyph
+SUN_COLOURS = {16: 14, 17: 14, 18: 14, 19: 14, 20: 12, 21: 12, 22: 4, 23: 4}
+SLIT_ROW = 12  # a thin black slit through the red band, by a line glyph
 
 
 def Sun(c, cx, r, horizon):
-    """The ball as a synth sunset sitting on the wall: yellow at the top,
-    light red, then red cut by black slits that widen towards the horizon
-    (a line through row 11, half of row 12). Colours change only between
-    cells, so no cell needs two bright ones."""
+    """The ball as a sunset sinking behind the wall: a cap four rows high,
+    yellow at the top, then light red, then red cut by one thin black slit
+    just above the horizon. Colours change only between cells, so no cell
+    needs two bright ones."""
     for y, colour in SUN_COLOURS.items():
         half = math.sqrt(max(0.0, r * r - (y + 0.5 - horizon) ** 2))
         for x in range(int(math.ceil(cx - half)), int(math.floor(cx + half)) + 1):
@@ -38,12 +38,11 @@ def Sun(c, cx, r, horizon):
 def Draw():
     c = Canvas(0)
     house.Stars(c, STARS)
-    house.Logo(c, "TEXTRALLY", 0)
-    c.Rect(26, 12, 53, 13, 0)  # the logo's shadow stops short of the sun
-    Sun(c, 39.5, 12.5, 24.0)
+    house.Logo(c, "TEXTRALLY", 2)
+    Sun(c, 39.5, 12.0, 28.0)  # centred under the wall: a sun half set
     house.Wall(c, 0, 79, 24)
-    house.Paddle(c, 20, 17, 23)
-    house.Paddle(c, 58, 17, 23)
+    house.Paddle(c, 22, 17, 23)
+    house.Paddle(c, 56, 17, 23)
     c.Text((80 - len(FAREWELL)) // 2 + 1, 15, FAREWELL, 15, 0)
     c.Text((80 - len(HIDDEN)) // 2 + 1, 16, HIDDEN, 3, 0)
     return c

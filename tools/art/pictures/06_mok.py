@@ -1,32 +1,71 @@
-"""The art group's logo, shown for MOK in the rounds field: M O K letter-
-spaced in the logo's face in greys on black, the group's name and tagline
-spaced out beneath it between two rules. Row 25 stays black for the
+"""The art group's logo, shown for MOK in the rounds field: M, O and K on
+three keycaps side by side, the group's name and tagline spaced out beneath
+them between two rules. Row 25 stays black for the
 continue prompt (column 30)."""
 
 import cells
-import house
-import lettering
 import screens
 import sources
 from canvas import Canvas
 
-GREYS = [15, 15, 15, 15, 7, 7, 7, 7, 7, 7, 8, 8]
 NAME = "m i d n i g h t   o r d e r   o f   k e y c a p s"
 TAGLINE = "a n s i  \u00b7  a s c i i  \u00b7  s i n c e   8 0 x 2 5"
+
+# The letters cut into the key tops, 8 x 8 pixels, '#' black.
+LETTERS = {
+    "M": ["##....##",
+          "###..###",
+          "########",
+          "##.##.##",
+          "##....##",
+          "##....##",
+          "##....##",
+          "##....##"],
+    "O": [".######.",
+          "########",
+          "##....##",
+          "##....##",
+          "##....##",
+          "##....##",
+          "########",
+          ".######."],
+    "K": ["##...##.",
+          "##..##..",
+          "##.##...",
+          "####....",
+          "####....",
+          "##.##...",
+          "##..##..",
+          "##...##."],
+}
+KEY_WIDTH, KEY_GAP, KEY_TOP = 13, 3, 3
+KEYS_LEFT = 1 + (80 - 3 * KEY_WIDTH - 2 * KEY_GAP) // 2
+
+
+def Key(c, col, letter):
+    """A keycap with its top-left cell at (col, KEY_TOP), lit from the upper
+    left: a flat grey top with the letter in black, a white half-cell bevel
+    above and to the left, dark grey to the right and a full row of dark
+    grey skirt below; the corners rounded off."""
+    x0, top = col - 1, KEY_TOP
+    c.Rect(x0 + 1, 2 * top, x0 + 11, 2 * top + 11, 7)
+    for dy, line in enumerate(LETTERS[letter]):
+        for dx, ch in enumerate(line):
+            if ch == "#":
+                c.Set(x0 + 2 + dx, 2 * top + 2 + dy, 0)
+    for k in range(1, 12):
+        c.Cell(col + k, top, "\u2584", 15, 0)
+        c.Cell(col + k, top + 7, "\u2588", 8, 0)
+    for r in range(top + 1, top + 7):
+        c.Cell(col, r, "\u2590", 15, 0)
+        c.Cell(col + 12, r, "\u258c", 8, 0)
+    c.Cell(col + 12, top + 7, "\u2580", 8, 0)
 
 
 def Draw():
     c = Canvas(0)
-    house.Letter(c, lettering.BIG, "MOK", 8, rows=GREYS, depth=[8, 0], gap=10)
-    # Where the dark grey side would share a cell with the white face, the
-    # side drops to black: a cell holds one bright colour.
-    for y in range(0, 50, 2):
-        for x in range(80):
-            pair = (c.px[y][x], c.px[y + 1][x])
-            if pair == (15, 8):
-                c.px[y + 1][x] = 0
-            elif pair == (8, 15):
-                c.px[y][x] = 0
+    for i, letter in enumerate("MOK"):
+        Key(c, KEYS_LEFT + i * (KEY_WIDTH + KEY_GAP), letter)
     return c
 
 

@@ -26,7 +26,9 @@ def Draw():
     c = Canvas(0)
     house.Sky(c, (22, 1, 1, 1, 0))
     house.Stars(c, STARS)
-    bands = [([15, 15, 15, 15, hi, hi, hi, hi, lo, lo, lo, lo], house.LOGO_DEPTH) for hi, lo in HUES]
+    # the light blue U would melt into a blue side: a black edge parts them
+    bands = [([15, 15, 15, 15, hi, hi, hi, hi, lo, lo, lo, lo], [0, 1] if hi == 9 else house.LOGO_DEPTH)
+             for hi, lo in HUES]
     house.Letter(c, letters_face(), "COLOURS", 2, span=(0, 62), colours=bands, gap=1)
     return c
 

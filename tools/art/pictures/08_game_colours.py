@@ -19,7 +19,9 @@ def Draw():
     c = Canvas(0)
     house.Sky(c, (24, 1, 0, 0, 0))
     house.Stars(c, [(3, 1, "."), (57, 2, "+"), (61, 1, ".")])
-    lettering.DrawSmall(c, 31 - lettering.SmallWidth(TITLE) // 2, 0, TITLE, [15, 11, 3], shadow=1)
+    # no drop shadow: the title's last pixel row leaves half a row of black
+    # above the colour bar
+    lettering.DrawSmall(c, 31 - lettering.SmallWidth(TITLE) // 2, 0, TITLE, [15, 11, 11])
     return c
 
 

@@ -1,8 +1,6 @@
 """The hidden-word picture, shown when "kazoo" is typed at the main menu:
-KAZOO! in party colours, a brass kazoo blowing notes, confetti of shades and
-dots, and a message. Nothing is written over it; any key ends it."""
-
-import random
+KAZOO! in party colours, a brass kazoo blowing notes, a dozen pieces of
+confetti, and a message. Nothing is written over it; any key ends it."""
 
 import canvas
 import cells
@@ -12,41 +10,60 @@ from canvas import Canvas
 
 KAZOO_ROWS = [15, 15, 14, 14, 14, 14, 14, 14, 12, 12, 12, 12]
 KAZOO_DEPTH = [5, 0]
-BRASS = canvas.Ramp(4, 6, 6, 14, 14, 15)
 MESSAGE = "you found the kazoo!   toot toot!"
 HINT = "(any key ends the party)"
-CONFETTI_COLOURS = [14, 13, 11, 10, 12, 9]
 
 
 def Kazoo(c):
-    """A brass kazoo seen from the side, mouthpiece to the left: a narrow
-    tube, a cone, the wide body with its turret, lit from above. Each part
-    has one colour per pixel row, arranged so that no cell needs two bright
-    colours."""
-    # the body, rows 15-19
-    body = [6, 14, 15, 15, 14, 14, 14, 6, 6, 4]
-    for i, colour in enumerate(body):
-        c.Rect(24, 28 + i, 56, 28 + i, colour)
-    # the mouthpiece, rows 16-18, and the cone joining it to the body
-    tube = [15, 15, 14, 6, 6, 4]
-    for i, colour in enumerate(tube):
-        c.Rect(8, 30 + i, 19, 30 + i, colour)
-    for x, (y0, colours) in zip(range(20, 24), ((30, tube), (29, [6] + tube + [4]), (29, [6] + tube + [4]),
-                                                   (28, [6, 14] + tube + [6, 4]))):
-        for i, colour in enumerate(colours):
-            c.Set(x, y0 + i, colour)
-    c.Rect(8, 30, 8, 35, 6)
-    # the wide end's rim
-    c.Rect(57, 28, 57, 37, 6)
-    c.Rect(58, 29, 58, 36, 4)
-    # the turret on top, a vertical cylinder lit from the left, and its cap
-    shade = [6, 14, 15, 15, 14, 14, 14, 6, 6, 4, 4]
-    for i, colour in enumerate(shade):
-        c.Rect(37 + i, 22, 37 + i, 27, colour)
-    c.Rect(36, 22, 48, 23, 14)
-    c.Rect(39, 22, 41, 23, 15)
+    """A brass kazoo seen from the side, lit from the upper left: a narrow
+    mouthpiece that tapers to a rounded tip, a cone, the body (yellow top, a
+    white streak, brown underside ending in shade of brown over black), the
+    low turret with its white membrane and a bell flared wider than the body.
+    No cell holds two bright colours."""
+    # the body, cell rows 15-19: yellow, white streak, yellow, yellow over
+    # brown, shade of brown
+    c.Rect(22, 28, 55, 29, 14)
+    c.Rect(22, 30, 55, 31, 14)
+    c.Rect(25, 30, 46, 31, 15)
+    c.Rect(22, 32, 55, 33, 14)
+    c.Rect(22, 34, 55, 34, 14)
+    c.Rect(22, 35, 55, 35, 6)
+    # the mouthpiece, rows 16-18: yellow, a white streak, a brown lip; the
+    # tip rounded by half a row
+    c.Rect(9, 30, 19, 33, 14)
+    c.Rect(11, 32, 17, 33, 15)
+    c.Rect(9, 34, 19, 35, 6)
+    c.Rect(8, 31, 8, 33, 14)
+    c.Set(8, 34, 6)
+    c.Rect(7, 32, 7, 33, 14)
+    # the cone joining mouthpiece and body
+    c.Rect(20, 29, 21, 33, 14)
+    c.Rect(20, 34, 21, 35, 6)
+    c.Set(20, 36, 6)
+    c.Set(21, 36, 6)
+    # the turret: a wide cap on a narrow neck, lit from the left, its
+    # membrane a thin white line on top
+    c.Rect(37, 23, 44, 23, 15)
     c.Set(36, 23, 6)
-    c.Set(48, 23, 6)
+    c.Set(45, 23, 6)
+    for x, colour in zip(range(35, 48), (6, 14, 14, 14, 14, 14, 14, 14, 14, 14, 6, 6, 6)):
+        c.Rect(x, 24, x, 25, colour)
+    for x, colour in zip(range(37, 46), (6, 14, 14, 14, 14, 14, 14, 6, 6)):
+        c.Rect(x, 26, x, 27, colour)
+    # the bell: flared a half row above and below the body
+    c.Rect(56, 27, 56, 33, 14)
+    c.Rect(56, 34, 56, 38, 6)
+    c.Rect(57, 26, 57, 33, 14)
+    c.Rect(57, 34, 57, 39, 6)
+    c.Rect(58, 26, 58, 39, 6)
+    # the underside in shade: brown over black, then black
+    for col in list(range(21, 57)):
+        c.Cell(col, 19, "\u2592", 6, 0)
+    for col in (57, 58, 59):
+        c.Cell(col, 19, "\u2588", 6, 0)
+    c.Cell(58, 20, "\u2580", 6, 0)
+    c.Cell(59, 20, "\u2580", 6, 0)
+    c.Cell(57, 20, "\u2580", 6, 0)
 
 
 def Note(c, x, y, colour):
@@ -58,27 +75,30 @@ def Note(c, x, y, colour):
 
 
 def Waves(c):
-    """The buzz leaving the wide end: three arcs of ')'."""
-    for k, col in enumerate((61, 64, 67)):
-        top, bottom = 15 - k, 19 + k
-        for row in range(top, bottom + 1):
-            glyph = ")" if top < row < bottom else ("\u00b7" if k else ")")
-            c.Cell(col + (1 if top < row < bottom and k else 0), row, glyph, (11, 3, 1)[k] if k < 2 else 9, 0)
+    """The buzz leaving the bell: three arcs that grow and fade, light cyan,
+    cyan, blue; each a column of left half cells with its ends a half cell
+    back."""
+    for col, half, colour in ((63, 1, 11), (66, 2, 3), (69, 3, 1)):
+        for row in range(17 - half, 18 + half):
+            if abs(row - 17) == half:
+                c.Cell(col - 1, row, "\u2590", colour, 0)
+            else:
+                c.Cell(col, row, "\u258c", colour, 0)
 
 
-def Confetti(c, keepOut, seed=9):
-    rng = random.Random(seed)
-    placed = 0
-    while placed < 70:
-        col, row = rng.randint(1, 80), rng.randint(1, 25)
-        if any(a <= col <= b and r0 <= row <= r1 for a, r0, b, r1 in keepOut):
-            continue
-        if (col, row) in c.cells:
-            continue
-        fg = rng.choice(CONFETTI_COLOURS)
-        glyph = rng.choice(["\u2591", "\u2592", "\u00b7", "\u00b7", "\u25a0"])
-        c.Cell(col, row, glyph, fg, 0)
-        placed += 1
+# About a dozen confetti pieces in three hues, placed by hand in a loose,
+# tilted scatter clear of the logo, the kazoo, the notes and the texts.
+CONFETTI = [
+    (5, 2, "\u2584\u2584", 13), (11, 5, "\u2590", 11), (3, 9, "\u2580", 14), (14, 11, "\u2584", 13),
+    (4, 16, "\u258c", 11), (6, 22, "\u2580\u2580", 14), (15, 24, "\u2584", 13), (30, 11, "\u2590", 14),
+    (54, 11, "\u2580", 11), (70, 2, "\u2584\u2584", 14), (76, 15, "\u258c", 13), (66, 23, "\u2580", 11),
+    (75, 24, "\u2584\u2584", 14),
+]
+
+
+def Confetti(c):
+    for col, row, glyphs, fg in CONFETTI:
+        c.Text(col, row, glyphs, fg, 0)
 
 
 def Draw():
@@ -86,12 +106,11 @@ def Draw():
     x, width = house.Logo(c, "KAZOO!", 2, rows=KAZOO_ROWS, depth=KAZOO_DEPTH)
     Kazoo(c)
     Waves(c)
-    for i, (nx, ny) in enumerate(((62, 20), (68, 14), (73, 21), (76, 12))):
+    for i, (nx, ny) in enumerate(((62, 20), (68, 14), (73, 21), (73, 10))):
         Note(c, nx, ny, (11, 15, 13, 14)[i])
     c.Text((80 - len(MESSAGE)) // 2 + 1, 21, MESSAGE, 15, 0)
     c.Text((80 - len(HINT)) // 2 + 1, 23, HINT, 8, 0)
-    keepOut = [(x + 1, 1, x + width + 1, 9), (7, 11, 60, 20), (60, 5, 79, 21), (20, 20, 62, 24)]
-    Confetti(c, keepOut)
+    Confetti(c)
     return c
 
 

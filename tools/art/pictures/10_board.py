@@ -11,21 +11,23 @@ PANEL = (4, 4, 35, 10)  # columns 4-35, rows 4-10: the game's texts go here
 
 # Three tiers of spectators, back to front: (top pixel row, first head, skin
 # colours, shirt colour). Heads two pixels square on shoulders four wide, two
-# pixels between neighbours; each tier shares one shirt colour.
-TIERS = [(16, 38, (6, 12, 6), 1), (20, 1, (12, 6), 3), (24, 4, (6, 12, 12), 5)]
+# pixels between neighbours; each tier shares one shirt colour, the back tier
+# darkest (in the night beyond the floodlights), the front one lit.
+TIERS = [(16, 38, (6, 8, 6), 1), (20, 1, (6, 12, 6), 5), (24, 4, (12, 6, 12), 3)]
 SPACING = (6, 5, 7, 6, 6, 5, 7, 6)
 
 
 def Crowd(c):
     """The stands as rows of heads and shoulders, with a banner held up in the
-    back tier and a fan with both arms up in the front one."""
+    back tier."""
     c.Rect(0, 16, 79, 30, 0)
     heads = []
     for top, x, skins, shirt in TIERS:
         c.Rect(0, top + 1, 79, top + 3, 0)
         i = 0
         while x < 80:
-            c.Rect(x - 1, top + 3, x + 2, top + 5, shirt)
+            c.Rect(x, top + 3, x + 1, top + 3, shirt)  # sloping shoulders
+            c.Rect(x - 1, top + 4, x + 2, top + 5, shirt)
             c.Rect(x, top + 1, x + 1, top + 2, skins[i % len(skins)])
             heads.append((top, x))
             x += SPACING[i % len(SPACING)]
@@ -33,23 +35,18 @@ def Crowd(c):
     # The banner: a yellow flag on a brown pole behind the back tier.
     c.Rect(57, 12, 57, 18, 6)
     c.Rect(58, 12, 63, 15, 14)
-    # A fan in front with both arms up.
-    top, x = [h for h in heads if h[0] == 24][6]
-    c.Rect(x - 2, top - 1, x - 2, top + 3, 12)
-    c.Rect(x + 3, top - 1, x + 3, top + 3, 12)
     c.Rect(0, 30, 79, 30, 0)
 
 
 def Draw():
     c = Canvas(0)
     house.Bands(c, Ramp(0, "1/0:1", "1/0:2"), 8)
-    # Floodlight masts with their lamps and beams.
+    # Floodlight masts with their lamps.
     for mx in (46, 74):
         c.Rect(mx, 4, mx, 27, 8)
         c.Rect(mx - 4, 4, mx + 4, 5, 8)
         for lx in range(mx - 3, mx + 4, 2):
             c.Rect(lx, 2, lx, 3, 15)
-        c.Veil(mx, 8, 6, 4, 7, 1)
     Crowd(c)
     c.Rect(0, 31, 79, 31, 7)  # the barrier
     c.Rect(0, 32, 79, 32, 8)

@@ -12,7 +12,7 @@ BOARD = (50, 3, 80, 10)  # grey board: columns 50-80, rows 3-10
 
 
 HORIZON = 27  # first pixel row of the floor (row 14)
-FLOOR_END = 39  # last pixel row of the floor (row 20); rows 21-25 are the title's black ground
+FLOOR_END = 37  # last pixel row of the floor (row 19); rows 20-25 are the title's black ground
 VANISH = (40, 21)  # where the court lines meet, above the horizon so they arrive apart
 
 
@@ -21,7 +21,7 @@ def Floor(c):
     viewer, and lines to the vanishing point, each stepping a whole number of
     pixels per pixel row so that every line keeps one step length."""
     c.Rect(0, HORIZON, 79, FLOOR_END, 1)
-    for y in (HORIZON, HORIZON + 2, HORIZON + 5, HORIZON + 10):
+    for y in (HORIZON, HORIZON + 2, HORIZON + 5, HORIZON + 9):
         c.Rect(0, y, 79, y, 3)
     vx, vy = VANISH
     for step in (-8, -3, -1, 1, 3, 8):
@@ -43,11 +43,14 @@ def GameBall(c, cx, cy, r):
 
 def Draw():
     c = Canvas(0)
-    house.Bands(c, Ramp(0, 0, 0, "1/0:1", "1/0:2", "1/0:2"), 13)
+    # a black night with a low blue glow over the court's far edge, so the
+    # ball flies against calm black
+    house.Bands(c, Ramp(*([0] * 11 + ["1/0:1", "1/0:2"])), 13)
     Floor(c)
-    # Two big paddles on the floor, lit from the upper left, their shadows falling right.
+    # Two big paddles on the floor, lit from the upper left, their shadows
+    # falling right across the floor only.
     for px, col in ((8, Ramp(2, 2, 10, 10, 10)), (42, Ramp(4, 4, 12, 12, 12))):
-        c.Rect(px + 6, 10, px + 7, 36, 0)
+        c.Rect(px + 6, HORIZON, px + 7, 36, 0)
         c.Rect(px, 8, px + 5, 35, shading.CylinderShade(px + 2.5, 3.5, col))
         c.Rect(px + 1, 36, px + 7, 37, 0)
     GameBall(c, 29, 17, 5)
@@ -58,10 +61,6 @@ def Make():
     c = Draw()
     screen = c.ToScreen("names", "pictures/11.finish")
     screen.Put(28, 8, "\u2588", 15, 0)  # the ball's glint
-    # The speed lines behind the ball, evenly spaced and shortening.
-    for row, c0, n in ((8, 17, 5), (9, 18, 4), (10, 19, 3)):
-        for col in range(c0, c0 + n):
-            screen.Put(col, row, "\u2500", 8 if col < c0 + n - 2 else 6, 0)
     x0, y0, x1, y1 = BOARD
     for row in range(y0, y1 + 1):
         for col in range(x0, x1 + 1):
@@ -79,14 +78,15 @@ def Make():
     for col in range(x0 + 2, x1):
         screen.Put(col, 9, "\u2500", 8, 7)
     screen.Text(x0 + 2, 10, "up to 15 letters, then Enter", 0, 7)
-    # The title on its own black ground, rows 21-25.
-    for row in range(21, 26):
+    # The title on its own black ground, rows 20-25, in the headings' face
+    # with a blue drop shadow.
+    for row in range(20, 26):
         for col in range(1, 81):
             screen.Put(col, row, " ", 7, 0)
     title = Canvas(0)
-    lettering.DrawSmall(title, 40 - lettering.SmallWidth("Who Plays?") // 2, 42, "Who Plays?", [15, 11, 3], 1)
+    house.Letter(title, lettering.MID, "WHO PLAYS?", 40, rows=lettering.MID_ROWS, depth=[1], gap=1)
     lettered = title.ToScreen("names title")
-    for row in range(22, 25):
+    for row in range(21, 26):
         for col in range(1, 81):
             screen.Put(col, row, *lettered.Get(col, row))
     screen.Canonical()

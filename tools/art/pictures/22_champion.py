@@ -8,7 +8,7 @@ import house
 import lettering
 import shading
 import sources
-from canvas import Canvas, Ramp
+from canvas import Canvas, Mix, Ramp
 
 # Gold: yellow for most of the cup, brown only on the shadow side, fading
 # through brown over black; white only as whole-cell glints.
@@ -27,6 +27,12 @@ def Burst(c, cx, cy, r, colours, spokes=16):
                 continue
             x, y = cx + math.cos(a) * i * 1.2, cy + math.sin(a) * i * 0.8
             c.Set(x, y, colours[0] if t > 0.8 else colours[1])
+            # the spoke's cell keeps black beside it, never a half of the
+            # shaded sky's solid blue
+            xi, yi = int(round(x)), int(round(y))
+            partner = yi ^ 1
+            if isinstance(c.Get(xi, partner), Mix):
+                c.Set(xi, partner, 0)
     c.Set(cx, cy, 15)
 
 
@@ -47,9 +53,10 @@ def Draw():
     Burst(c, 20, 27, 6, (10, 2), 8)
     # The podium as a solid lit from the upper left: a white top edge, a grey
     # front and a dark grey side face on the right.
-    c.Rect(24, 36, 56, 41, 7)
+    c.Rect(24, 36, 56, 40, 7)
     c.Rect(24, 36, 56, 36, 15)
-    c.Rect(55, 38, 56, 41, 8)
+    c.Rect(55, 38, 56, 40, 8)
+    c.Rect(24, 41, 56, 41, 0)
     c.Rect(0, 42, 79, 49, 0)
     # The trophy: a cup with handles, a stem and a base.
     c.Ellipse(40, 12, 11, 10, lambda x, y: CupShade(x, y) if y >= 8 else None)
@@ -77,7 +84,8 @@ def Draw():
         if top == bottom == 0:
             c.Cell(col, row, "\u00b7", 7, 0)
     width = lettering.SmallWidth("CHAMPION")
-    lettering.DrawSmall(c, 40 - width // 2, 42, "CHAMPION", [15, 14, 6], 4)
+    # gold letters with a brown shadow, half a row below the podium
+    lettering.DrawSmall(c, 40 - width // 2, 42, "CHAMPION", [15, 14, 14], 6)
     return c
 
 

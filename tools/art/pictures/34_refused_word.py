@@ -15,9 +15,11 @@ LINE = "this is a family rally: the rounds field takes numbers"
 STARS = [(3, 2, "."), (77, 1, "+"), (70, 9, "."), (6, 11, "+"), (75, 21, "."), (10, 22, ".")]
 
 
-# Soap bubbles, small and large: thin rings, a glint on the upper left.
+# Soap bubbles, small and large: thin round rings, a glint on the upper left.
 SMALL = ["..##..", ".#..#.", "#....#", "#....#", ".#..#.", "..##.."]
-LARGE = ["...##...", ".##..##.", ".#.....#", "#.W....#", "#......#", ".#....#.", ".##..##.", "...##..."]
+LARGE = ["..####..", ".#....#.", "#.W....#", "#......#", "#......#", "#......#", ".#....#.", "..####.."]
+# pixel places, clear of the logo, the soap, the speech box and the text line
+BUBBLES = [(4, 26, LARGE), (12, 18, SMALL), (6, 36, SMALL), (59, 36, SMALL), (68, 35, LARGE)]
 
 
 def Bubble(c, x, y, sprite):
@@ -51,11 +53,11 @@ def Soap(c):
 
 def Draw():
     c = Canvas(0)
-    house.Sky(c, (22, 1, 1, 1, 0))
+    house.Sky(c, (25, 0, 0, 0, 0))
     house.Stars(c, STARS)
     house.Letter(c, lettering.BIG, "TSK TSK!", 2, rows=HOT, depth=[4, 0], kern={"K ": 0, " T": 0})
     Soap(c)
-    for x, y, sprite in ((12, 30, LARGE), (9, 22, SMALL), (59, 37, LARGE), (70, 31, SMALL), (4, 38, SMALL)):
+    for x, y, sprite in BUBBLES:
         Bubble(c, x, y, sprite)
     return c
 

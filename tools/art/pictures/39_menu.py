@@ -14,9 +14,10 @@ STARS = [(2, 1, "."), (17, 1, "+"), (40, 2, "."), (52, 1, "."), (60, 3, "+"), (4
 
 def Draw():
     c = Canvas(0)
-    house.Sky(c, (13, 1, 1, 0, 0))
+    house.Sky(c, (15, 1, 0, 0, 0))  # the sky's glow below RALLY, never behind it
     house.Stars(c, STARS)
-    house.Sprite(c, 46, 2, house.MOON, {"W": 15, "G": 7, "D": 8})
+    # a dim moon in greys only: the ball is the bright disc here
+    house.Sprite(c, 46, 2, house.MOON, {"W": 7, "G": 8, "D": 8})
     house.Logo(c, "TEXT", 2, x=3)
     house.Logo(c, "RALLY", 16, x=20)
     # The court, rows 17-24.
