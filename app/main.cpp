@@ -17,10 +17,11 @@ namespace {
 
 void PrintHelp() {
     std::printf(
-        "usage: textrally [--mute] [--no-alt-screen] [--colours=auto|truecolour|256]\n"
+        "usage: textrally [--mute] [--no-alt-screen] [--colours=auto|palette|truecolour|256]\n"
         "  --mute            no sound card: the game runs silent (also TEXTRALLY_MUTE=1)\n"
         "  --no-alt-screen   play on the terminal's normal screen\n"
-        "  --colours=...     force 24-bit colour or the 256-colour cube\n"
+        "  --colours=...     force the terminal's own palette, 24-bit colour or the 256-colour cube\n"
+        "                    (also TEXTRALLY_COLOUR=palette|24bit|256)\n"
         "  --version         print the version and end\n");
 }
 
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
             audioOptions.mute = true;
         } else if (arg == "--colours=truecolour" || arg == "--colors=truecolor") {
             options.colour = host::TerminalOptions::Colour::TrueColour;
+        } else if (arg == "--colours=palette" || arg == "--colors=palette") {
+            options.colour = host::TerminalOptions::Colour::Palette;
         } else if (arg == "--colours=256" || arg == "--colors=256") {
             options.colour = host::TerminalOptions::Colour::Cube256;
         } else if (arg == "--colours=auto" || arg == "--colors=auto") {

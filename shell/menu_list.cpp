@@ -1,5 +1,6 @@
 // The menu list: five labels down the right-hand panel, the cursor that Up and
 // Down move with wrap-around, and the key waits of the menus.
+#include "pc/keys.h"
 #include "shell/hidden_inputs.h"
 #include "shell/shell.h"
 #include "pc/keys.h"
@@ -13,10 +14,11 @@ constexpr int kLabelRows[5] = {3, 8, 14, 20, 23};
 }  // namespace
 
 void Shell::SetMenu(const char* l1, const char* l2, const char* l3, const char* l4, const char* l5, int first,
-                    int last) {
+                    int last, std::optional<int> cursor) {
     menu_.labels = {l1, l2, l3, l4, l5};
     menu_.first = static_cast<std::int16_t>(first);
     menu_.last = static_cast<std::int16_t>(last);
+    if (cursor) menu_.cursor = static_cast<std::int16_t>(*cursor);
 }
 
 void Shell::DrawMenu() {
@@ -39,6 +41,14 @@ void Shell::MoveMenuCursor(int first, int last) {
     } else if (state_.lastKey == pc::scan::kDown) {
         menu_.cursor = static_cast<std::int16_t>(menu_.cursor == last ? first : menu_.cursor + 1);
     }
+}
+
+void Shell::ChooseFromMenu() {
+    do {
+        WaitKey();
+        MoveMenuCursor(menu_.first, menu_.last);
+        DrawMenu();
+    } while (state_.lastKey != pc::chr::kEnter);
 }
 
 void Shell::WaitKey() {

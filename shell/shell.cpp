@@ -12,7 +12,8 @@ void Shell::ContinuePromptAt(int column, int row) {
     prompt::ContinuePrompt(console_, settings_.colour1, settings_.colour2, settings_.colour3, column, row);
 }
 
-void Shell::LoadMainMenu() { SetMenu("play", "options", "opponents", "credits", "quit", 1, 5); }
+// The main menu's passes keep the cursor; start-up puts it on "play".
+void Shell::LoadMainMenu() { SetMenu("play", "options", "opponents", "credits", "quit", 1, 5, kKeepCursor); }
 
 void Shell::RunProgram() {
     StartUp();
@@ -38,8 +39,7 @@ void Shell::StartUp() {
     console_.ClearScreen();
     screen::ShowScreenImage(console_, kMainMenuPicture);
     console_.SetBackground(screen::kLightGrey);
-    LoadMainMenu();
-    menu_.cursor = kPlay;
+    SetMenu("play", "options", "opponents", "credits", "quit", 1, 5, kPlay);
     DrawMenu();
     fader_.FadeIn();
     // The title is silent: the tune starts once the menu is up. A machine
@@ -72,6 +72,8 @@ bool Shell::MainMenuPass() {
         LaunchMatch();
         break;
     case kOptions:
+        EnterOptions();
+        break;
     case kOpponents:
         // Not built yet: the menu simply comes back unchanged.
         break;

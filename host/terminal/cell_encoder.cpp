@@ -35,21 +35,39 @@ inline const GlyphTable& Glyphs() { return kGlyphTable; }
 
 int Digits(unsigned v) { return v >= 100 ? 3 : v >= 10 ? 2 : 1; }
 
-int ColourPartLength(ColourDepth depth, std::uint32_t colour) {
+constexpr int kAnsiIndex[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+
+int ColourPartLength(ColourDepth depth, PaletteForm form, bool foreground, std::uint32_t colour) {
+    if (depth == ColourDepth::Palette) {
+        if (!foreground || form == PaletteForm::Osc4) return 2;  // 3N, 9N, 4N
+        return colour >= 8 ? 4 : 5;                               // 1;3N, 22;3N
+    }
     if (depth == ColourDepth::Cube256) return 5 + Digits(colour);  // 38;5;N
     return 5 + Digits((colour >> 16) & 0xFF) + 1 + Digits((colour >> 8) & 0xFF) + 1 + Digits(colour & 0xFF);
 }
 
-int SgrLength(ColourDepth depth, std::uint32_t fg, bool setFg, std::uint32_t bg, bool setBg) {
+int SgrLength(ColourDepth depth, PaletteForm form, std::uint32_t fg, bool setFg, std::uint32_t bg, bool setBg) {
     if (!setFg && !setBg) return 0;
     int n = 3;  // ESC [ ... m
-    if (setFg) n += ColourPartLength(depth, fg);
-    if (setBg) n += ColourPartLength(depth, bg);
+    if (setFg) n += ColourPartLength(depth, form, true, fg);
+    if (setBg) n += ColourPartLength(depth, form, false, bg);
     if (setFg && setBg) n += 1;
     return n;
 }
 
-void AppendColourPart(std::string& out, ColourDepth depth, bool foreground, std::uint32_t colour) {
+void AppendColourPart(std::string& out, ColourDepth depth, PaletteForm form, bool foreground, std::uint32_t colour) {
+    if (depth == ColourDepth::Palette) {
+        const int ansi = kAnsiIndex[colour & 15];
+        if (!foreground) {
+            out += '4';
+        } else if (form == PaletteForm::LinuxConsole) {
+            out += ansi >= 8 ? "1;3" : "22;3";
+        } else {
+            out += ansi >= 8 ? '9' : '3';
+        }
+        out += static_cast<char>('0' + (ansi & 7));
+        return;
+    }
     out += foreground ? "38;" : "48;";
     if (depth == ColourDepth::Cube256) {
         out += "5;";
@@ -62,6 +80,12 @@ void AppendColourPart(std::string& out, ColourDepth depth, bool foreground, std:
     AppendNumber(out, (colour >> 8) & 0xFF);
     out += ';';
     AppendNumber(out, colour & 0xFF);
+}
+
+void AppendHex2(std::string& out, unsigned value) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += kHex[(value >> 4) & 15];
+    out += kHex[value & 15];
 }
 
 int MoveLength(int fromColumn, int fromRow, int column, int row) {
@@ -91,13 +115,43 @@ void AppendNumber(std::string& out, unsigned value) {
     out.append(digits + n, static_cast<std::size_t>(10 - n));
 }
 
-void AppendSgr(std::string& out, ColourDepth depth, std::uint32_t fg, bool setFg, std::uint32_t bg, bool setBg) {
+void AppendSgr(std::string& out, ColourDepth depth, std::uint32_t fg, bool setFg, std::uint32_t bg, bool setBg,
+               PaletteForm form) {
     if (!setFg && !setBg) return;
     out += "\x1b[";
-    if (setFg) AppendColourPart(out, depth, true, fg);
+    if (setFg) AppendColourPart(out, depth, form, true, fg);
     if (setFg && setBg) out += ';';
-    if (setBg) AppendColourPart(out, depth, false, bg);
+    if (setBg) AppendColourPart(out, depth, form, false, bg);
     out += 'm';
+}
+
+int AnsiIndexOf(int colourNumber) { return kAnsiIndex[colourNumber & 15]; }
+
+void AppendPaletteSequence(std::string& out, PaletteForm form, const std::pair<int, std::uint32_t>* entries, int count) {
+    if (count <= 0) return;
+    if (form == PaletteForm::LinuxConsole) {
+        // ESC ] P, the entry as one hex digit, then rrggbb: one entry a sequence.
+        for (int i = 0; i < count; ++i) {
+            out += "\x1b]P";
+            out += "0123456789abcdef"[entries[i].first & 15];
+            AppendHex2(out, (entries[i].second >> 16) & 0xFF);
+            AppendHex2(out, (entries[i].second >> 8) & 0xFF);
+            AppendHex2(out, entries[i].second & 0xFF);
+        }
+        return;
+    }
+    out += "\x1b]4";
+    for (int i = 0; i < count; ++i) {
+        out += ';';
+        AppendNumber(out, static_cast<unsigned>(entries[i].first));
+        out += ";rgb:";
+        AppendHex2(out, (entries[i].second >> 16) & 0xFF);
+        out += '/';
+        AppendHex2(out, (entries[i].second >> 8) & 0xFF);
+        out += '/';
+        AppendHex2(out, entries[i].second & 0xFF);
+    }
+    out += '\a';
 }
 
 std::uint8_t NearestCube256(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
@@ -129,6 +183,7 @@ std::uint32_t Cube256Rgb(std::uint8_t index) {
 
 void CellEncoder::Invalidate() {
     front_.fill(Shown{0, kUnknown, kUnknown});
+    paletteShown_.fill(kUnknown);
     pen_ = Pen{};
     cursorColumn_ = -1;
     cursorRow_ = -1;
@@ -136,6 +191,12 @@ void CellEncoder::Invalidate() {
 }
 
 void CellEncoder::ResolvePalette(const pc::VgaDac& dac) {
+    if (depth_ == ColourDepth::Palette) {
+        // The cells name the colour; the terminal's palette says what it looks like.
+        for (int n = 0; n < 16; ++n) fgColour_[n] = static_cast<std::uint32_t>(n);
+        for (int n = 0; n < 8; ++n) bgColour_[n] = static_cast<std::uint32_t>(n);
+        return;
+    }
     for (int n = 0; n < 16; ++n) {
         const pc::Rgb6& c = dac.TextColour(n);
         const std::uint8_t r = pc::VgaDac::To8Bit(c.red & 63);
@@ -145,6 +206,27 @@ void CellEncoder::ResolvePalette(const pc::VgaDac& dac) {
     }
     // Backgrounds are colours 0-7; the blink bit is not shown.
     for (int n = 0; n < 8; ++n) bgColour_[n] = fgColour_[n];
+}
+
+void CellEncoder::EmitPalette(const pc::VgaDac& dac, std::string& out) {
+    // Only the DAC entries the 16 colour numbers show; the other 240 are the
+    // machine's business and never reach the terminal.
+    std::array<std::pair<int, std::uint32_t>, 16> changed{};
+    int count = 0;
+    for (int ansi = 0; ansi < 16; ++ansi) {
+        const int n = kAnsiIndex[ansi];  // the table is its own inverse
+        const pc::Rgb6& c = dac.TextColour(n);
+        const std::uint32_t rgb = Pack(pc::VgaDac::To8Bit(c.red & 63), pc::VgaDac::To8Bit(c.green & 63),
+                                       pc::VgaDac::To8Bit(c.blue & 63));
+        if (paletteShown_[static_cast<std::size_t>(n)] == rgb) continue;
+        paletteShown_[static_cast<std::size_t>(n)] = rgb;
+        changed[static_cast<std::size_t>(count++)] = {ansi, rgb};
+    }
+    AppendPaletteSequence(out, form_, changed.data(), count);
+}
+
+void CellEncoder::AppendSgrFor(std::string& out, std::uint32_t fg, bool setFg, std::uint32_t bg, bool setBg) const {
+    AppendSgr(out, depth_, fg, setFg, bg, setBg, form_);
 }
 
 CellEncoder::Target CellEncoder::TargetAt(const pc::CellMemory& cells, int index, CursorState cursor) const {
@@ -164,7 +246,7 @@ bool CellEncoder::Differs(const Target& t, const Shown& s) const {
 int CellEncoder::CellCost(const Target& t, Pen& pen) const {
     const bool setFg = t.fgMatters && pen.fg != t.fg;
     const bool setBg = pen.bg != t.bg;
-    const int sgr = SgrLength(depth_, t.fg, setFg, t.bg, setBg);
+    const int sgr = SgrLength(depth_, form_, t.fg, setFg, t.bg, setBg);
     if (setFg) pen.fg = t.fg;
     if (setBg) pen.bg = t.bg;
     return sgr + Glyphs().length[t.byte];
@@ -173,7 +255,7 @@ int CellEncoder::CellCost(const Target& t, Pen& pen) const {
 void CellEncoder::EmitCell(const Target& t, int index, std::string& out) {
     const bool setFg = t.fgMatters && pen_.fg != t.fg;
     const bool setBg = pen_.bg != t.bg;
-    AppendSgr(out, depth_, t.fg, setFg, t.bg, setBg);
+    AppendSgrFor(out, t.fg, setFg, t.bg, setBg);
     if (setFg) pen_.fg = t.fg;
     if (setBg) pen_.bg = t.bg;
     Glyphs().Append(out, t.byte);
@@ -212,6 +294,7 @@ void CellEncoder::EncodeFrame(const pc::CellMemory& cells, const pc::VgaDac& dac
     cursor.column = std::clamp(cursor.column, 0, pc::kColumns - 1);
     cursor.row = std::clamp(cursor.row, 0, pc::kRows - 1);
     ResolvePalette(dac);
+    if (depth_ == ColourDepth::Palette) EmitPalette(dac, out);
     lastCellsWritten_ = 0;
 
     std::array<Target, pc::kColumns> row{};
@@ -261,8 +344,51 @@ void CellEncoder::EncodeFrame(const pc::CellMemory& cells, const pc::VgaDac& dac
     }
 }
 
-void CellEncoder::EncodeAsLines(const pc::CellMemory& cells, const pc::VgaDac& dac, ColourDepth depth, std::string& out) {
-    CellEncoder encoder(depth);
+void CellEncoder::EncodeRepaint(const pc::CellMemory& cells, const pc::VgaDac& dac, CursorState cursor, std::string& out) {
+    Invalidate();
+    ResolvePalette(dac);
+    out += "\x1b[0m";
+    pen_ = Pen{};
+    // The background most blank cells have; the clear paints it for free (on
+    // a larger terminal, at the price of erasing the screen's rows one by one).
+    std::array<int, 8> blanks{};
+    for (int i = 0; i < pc::kColumns * pc::kRows; ++i)
+        if (Glyphs().glyph[cells[2 * i]] == U' ') ++blanks[(cells[2 * i + 1] >> 4) & 7];
+    const auto most = static_cast<std::size_t>(std::max_element(blanks.begin(), blanks.end()) - blanks.begin());
+    constexpr int kRowEraseBytes = 10;
+    const bool erase = backgroundErase_ && (wholeTerminal_ || blanks[most] > kRowEraseBytes * pc::kRows);
+    if (!erase) {
+        // Cleared in the terminal's own colours: every cell is drawn after.
+        out += "\x1b[H\x1b[2J";
+    } else {
+        const std::uint32_t bg = bgColour_[most];
+        // Cells beyond the 80x25 screen stay blank in the terminal's own
+        // colours: there only the screen's rows are erased in the background.
+        if (!wholeTerminal_) out += "\x1b[H\x1b[2J";
+        AppendSgrFor(out, 0, false, bg, true);
+        pen_.bg = bg;
+        if (wholeTerminal_) {
+            out += "\x1b[H\x1b[2J";
+        } else {
+            for (int r = 0; r < pc::kRows; ++r) {
+                if (r > 0) {
+                    out += "\x1b[";
+                    AppendNumber(out, static_cast<unsigned>(r + 1));
+                    out += 'H';
+                }
+                out += "\x1b[80X";
+            }
+        }
+        front_.fill(Shown{U' ', kUnknown, bg});
+    }
+    cursorColumn_ = 0;
+    cursorRow_ = erase && !wholeTerminal_ ? pc::kRows - 1 : 0;
+    EncodeFrame(cells, dac, cursor, out);
+}
+
+void CellEncoder::EncodeAsLines(const pc::CellMemory& cells, const pc::VgaDac& dac, ColourDepth depth, std::string& out,
+                                PaletteForm form) {
+    CellEncoder encoder(depth, form);
     encoder.ResolvePalette(dac);
     for (int r = 0; r < pc::kRows; ++r) {
         Pen pen;
@@ -270,7 +396,7 @@ void CellEncoder::EncodeAsLines(const pc::CellMemory& cells, const pc::VgaDac& d
             const Target t = encoder.TargetAt(cells, r * pc::kColumns + c, CursorState{});
             const bool setFg = t.fgMatters && pen.fg != t.fg;
             const bool setBg = pen.bg != t.bg;
-            AppendSgr(out, depth, t.fg, setFg, t.bg, setBg);
+            AppendSgr(out, depth, t.fg, setFg, t.bg, setBg, form);
             if (setFg) pen.fg = t.fg;
             if (setBg) pen.bg = t.bg;
             Glyphs().Append(out, t.byte);

@@ -29,11 +29,16 @@ ColourDepth ChooseColourDepth(const TerminalTraits& t) {
     return ColourDepth::Cube256;
 }
 
-ColourDepth DetectColourDepth() {
-    const std::string_view forced = Env("TEXTRALLY_COLOUR");
-    if (forced == "24bit" || forced == "truecolor") return ColourDepth::TrueColour;
-    if (forced == "256") return ColourDepth::Cube256;
+ColourRequest ParseColourRequest(std::string_view name) {
+    if (name == "palette") return ColourRequest::Palette;
+    if (name == "24bit" || name == "truecolor" || name == "truecolour") return ColourRequest::TrueColour;
+    if (name == "256") return ColourRequest::Cube256;
+    return ColourRequest::None;
+}
 
+bool IsLinuxConsole(std::string_view term) { return term.substr(0, 5) == "linux"; }
+
+TerminalTraits ReadTerminalTraits() {
     TerminalTraits traits;
     traits.colorTerm = Env("COLORTERM");
     traits.term = Env("TERM");
@@ -45,12 +50,22 @@ ColourDepth DetectColourDepth() {
         if (setupterm(term.c_str(), 1, &status) == OK) {
             traits.terminfoRgb = tigetflag(const_cast<char*>("RGB")) > 0 || tigetflag(const_cast<char*>("Tc")) > 0;
             traits.terminfoColours = tigetnum(const_cast<char*>("colors"));
+            traits.backgroundErase = tigetflag(const_cast<char*>("bce")) > 0;
             del_curterm(cur_term);
             cur_term = nullptr;
         }
     }
 #endif
-    return ChooseColourDepth(traits);
+    return traits;
+}
+
+ColourDepth DetectColourDepth() {
+    switch (ParseColourRequest(Env("TEXTRALLY_COLOUR"))) {
+    case ColourRequest::TrueColour: return ColourDepth::TrueColour;
+    case ColourRequest::Cube256: return ColourDepth::Cube256;
+    default: break;
+    }
+    return ChooseColourDepth(ReadTerminalTraits());
 }
 
 }  // namespace host

@@ -78,6 +78,13 @@ CsiParams ParseCsi(const std::string& body) {
     return p;
 }
 
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
 // "CSI n ~" keys (and rxvt's "n ^", "n @" with Ctrl held).
 bool TildeKey(int n, Event& e) {
     switch (n) {
@@ -170,6 +177,8 @@ void KeyDecoder::Byte(std::uint8_t b, std::vector<Event>& out) {
         case ']': case 'P': case '_': case '^': case 'X':
             state_ = State::String;
             stringBytes_ = 0;
+            oscString_ = b == ']';
+            sequence_.clear();
             return;
         case 0x1B:
             out.push_back(KeyOf(pc::chr::kEsc, pc::scan::kEsc));  // Esc Esc: the first one is a key
@@ -227,17 +236,19 @@ void KeyDecoder::Byte(std::uint8_t b, std::vector<Event>& out) {
 
     case State::String:
         if (b == 0x07) {
-            Reset();
+            EndString(out);
         } else if (b == 0x1B) {
             state_ = State::StringEscape;
         } else if (++stringBytes_ > kMaxStringBytes) {
             Reset();
+        } else if (oscString_) {
+            sequence_.push_back(static_cast<char>(b));
         }
         return;
 
     case State::StringEscape:
         if (b == '\\') {
-            Reset();  // string terminator
+            EndString(out);  // string terminator
             return;
         }
         // An Esc that does not end the string starts something new.
@@ -322,6 +333,10 @@ void KeyDecoder::DispatchCsi(std::uint8_t final, std::vector<Event>& out) {
         out.push_back(e);
         return;
     }
+    if (p.privateMarker == '?' && !p.hasIntermediate && final == 'c') {
+        out.push_back(Signal(Event::Kind::DeviceAttributes));
+        return;
+    }
     if (p.privateMarker != 0 || p.hasIntermediate) return;  // replies and things we never asked for
     if (p.eventType == 3) return;  // a key released
     Event e;
@@ -387,6 +402,52 @@ void KeyDecoder::DispatchSs3(std::uint8_t final, std::vector<Event>& out) {
             return;
         }
     }
+}
+
+void KeyDecoder::EndString(std::vector<Event>& out) {
+    // Of all the strings a terminal sends, only a palette entry's colour is
+    // taken: "4;index;rgb:R/G/B". Everything else ends here, unseen.
+    const std::string_view text = sequence_;
+    if (oscString_ && text.substr(0, 2) == "4;") {
+        const std::size_t semicolon = text.find(';', 2);
+        const std::string_view number = text.substr(2, semicolon == std::string_view::npos ? 0 : semicolon - 2);
+        int index = 0;
+        bool digits = !number.empty() && number.size() <= 3;
+        for (const char c : number) {
+            if (c < '0' || c > '9') digits = false;
+            index = index * 10 + (c - '0');
+        }
+        Event e = Signal(Event::Kind::PaletteReport);
+        if (digits && index <= 255 && ParsePaletteColour(text.substr(semicolon + 1), e.colour)) {
+            e.mode = index;
+            out.push_back(e);
+        }
+    }
+    Reset();
+}
+
+std::uint8_t PaletteColour::Channel8(int channel) const {
+    const unsigned max = (1u << (4 * digits[static_cast<std::size_t>(channel)])) - 1;
+    return static_cast<std::uint8_t>((value[static_cast<std::size_t>(channel)] * 255u + max / 2) / max);
+}
+
+bool ParsePaletteColour(std::string_view spec, PaletteColour& colour) {
+    if (spec.substr(0, 4) != "rgb:") return false;
+    spec.remove_prefix(4);
+    for (std::size_t channel = 0; channel < 3; ++channel) {
+        const std::size_t end = channel < 2 ? spec.find('/') : spec.size();
+        if (end == std::string_view::npos || end == 0 || end > 4) return false;
+        unsigned value = 0;
+        for (std::size_t i = 0; i < end; ++i) {
+            const int digit = HexDigit(spec[i]);
+            if (digit < 0) return false;
+            value = value * 16 + static_cast<unsigned>(digit);
+        }
+        colour.value[channel] = static_cast<std::uint16_t>(value);
+        colour.digits[channel] = static_cast<std::uint8_t>(end);
+        spec.remove_prefix(channel < 2 ? end + 1 : end);
+    }
+    return true;
 }
 
 void KeyDecoder::PasteByte(std::uint8_t b) {

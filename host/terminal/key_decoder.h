@@ -3,6 +3,7 @@
 // Pure: no I/O, and time comes in as an argument, so every case is testable.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,6 +13,19 @@
 
 namespace host {
 
+// A colour as a terminal writes it in rgb:R/G/B form: each channel with the
+// number of hex digits it came with (1-4), so that it can be given back exactly.
+struct PaletteColour {
+    std::array<std::uint16_t, 3> value{};
+    std::array<std::uint8_t, 3> digits{};
+    bool operator==(const PaletteColour&) const = default;
+    // The channel scaled to 0-255.
+    std::uint8_t Channel8(int channel) const;
+};
+
+// Reads "rgb:R/G/B" (1-4 hex digits a channel); nothing else is taken.
+bool ParsePaletteColour(std::string_view spec, PaletteColour& colour);
+
 class KeyDecoder {
 public:
     struct Event {
@@ -20,14 +34,17 @@ public:
             Break,       // Ctrl-C: the break key
             Suspend,     // Ctrl-Z: stop the game and give the terminal back for now
             ModeReport,  // the terminal answered a mode query (DECRPM): `mode`, `value`
+            PaletteReport,     // the terminal told a palette entry (OSC 4): entry `mode`, its `colour`
+            DeviceAttributes,  // the terminal answered the device attributes request (DA1)
         };
         Kind kind = Kind::Key;
         pc::KeyEvent key{};
         int mode = 0;
         int value = 0;
+        PaletteColour colour{};
         bool operator==(const Event& o) const {
             return kind == o.kind && key.charCode == o.key.charCode && key.scanCode == o.key.scanCode && mode == o.mode &&
-                   value == o.value;
+                   value == o.value && colour == o.colour;
         }
     };
 
@@ -53,6 +70,7 @@ private:
     void DispatchCsi(std::uint8_t final, std::vector<Event>& out);
     void DispatchSs3(std::uint8_t final, std::vector<Event>& out);
     void PasteByte(std::uint8_t byte);
+    void EndString(std::vector<Event>& out);
     void Reset() {
         state_ = State::Ground;
         sequence_.clear();
@@ -62,6 +80,7 @@ private:
     State state_ = State::Ground;
     std::string sequence_;       // parameter and intermediate bytes of the sequence being read
     std::size_t stringBytes_ = 0;
+    bool oscString_ = false;     // the string is an OSC, whose text is kept in sequence_
     char32_t codePoint_ = 0;     // UTF-8 being assembled
     int utf8Left_ = 0;
     char32_t utf8Min_ = 0;

@@ -52,6 +52,15 @@ void AppendCursorTo(std::string& out, int row, int column) {
     out += 'H';
 }
 
+// Whether the game's last screen is cleared: blank glyphs on black only.
+bool ScreenCleared(const pc::CellMemory& cells) {
+    for (std::size_t i = 0; i < cells.size(); i += 2) {
+        const std::uint8_t glyph = cells[i];
+        if ((glyph != ' ' && glyph != 0 && glyph != 0xFF) || (cells[i + 1] & 0x70) != 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<TerminalHost> TerminalHost::Open(pc::Machine& machine, const TerminalOptions& options, std::string& error) {
@@ -96,11 +105,20 @@ bool TerminalHost::Start(std::string& error) {
         error = std::string("textrally needs a terminal to play in: ") + std::strerror(errno);
         return false;
     }
+    const TerminalTraits traits = ReadTerminalTraits();
+    const bool linuxConsole = IsLinuxConsole(traits.term);
+    ColourRequest request = ColourRequest::None;
     switch (options_.colour) {
-    case TerminalOptions::Colour::TrueColour: encoder_.SetDepth(ColourDepth::TrueColour); break;
-    case TerminalOptions::Colour::Cube256: encoder_.SetDepth(ColourDepth::Cube256); break;
-    case TerminalOptions::Colour::Auto: encoder_.SetDepth(DetectColourDepth()); break;
+    case TerminalOptions::Colour::TrueColour: request = ColourRequest::TrueColour; break;
+    case TerminalOptions::Colour::Cube256: request = ColourRequest::Cube256; break;
+    case TerminalOptions::Colour::Palette: request = ColourRequest::Palette; break;
+    case TerminalOptions::Colour::Auto: {
+        const char* forced = std::getenv("TEXTRALLY_COLOUR");
+        request = ParseColourRequest(forced ? forced : "");
+        break;
     }
+    }
+    backgroundErase_ = traits.backgroundErase;
     restoreSequence_ = tty::RestoreSequence(options_.alternateScreen);
     if (!tty::Arm(inFd_, outFd_, saved_, restoreSequence_, error)) return false;
     active_ = true;
@@ -115,16 +133,89 @@ bool TerminalHost::Start(std::string& error) {
     std::string enter = tty::EnterSequence(options_.alternateScreen);
     // Ask whether frames may be drawn as one synchronized update; the answer
     // comes later with the keys. The Linux console would print the query.
-    const char* term = std::getenv("TERM");
-    if (!term || std::strncmp(term, "linux", 5) != 0) enter += "\x1b[?2026$p";
-    Write(enter);
-
+    if (!linuxConsole) enter += "\x1b[?2026$p";
+    // Ask for the palette, unless a mode without it was asked for.
+    const bool askPalette =
+        !linuxConsole && (request == ColourRequest::None || request == ColourRequest::Palette);
+    if (askPalette) enter += PaletteQuery();
     start_ = Clock::now();
     startPit_ = machine_.NowPit();
+    Write(enter);
+    if (askPalette) AwaitPaletteReply();
+    ChooseColours(traits, request);
+
     // Power-on: the BIOS clock starts from the time of day.
     machine_.SetBiosTickCount(BiosTicksNow());
     CheckSize();
+    // Keys typed while the terminal answered, in the order they came.
+    events_.swap(held_);
+    Deliver(events_);
     return true;
+}
+
+void TerminalHost::AwaitPaletteReply() {
+    const Clock::time_point asked = Clock::now();
+    const Clock::time_point deadline = asked + std::chrono::milliseconds(kPaletteReplyTimeoutMs);
+    std::vector<KeyDecoder::Event> events;
+    for (;;) {
+        const Clock::duration left = deadline - Clock::now();
+        if (left <= Clock::duration::zero()) return;  // too slow: take it as no answer
+        pollfd p{inFd_, POLLIN, 0};
+        const auto leftMs = std::chrono::duration_cast<std::chrono::milliseconds>(left).count() + 1;
+        const int ready = ::poll(&p, 1, static_cast<int>(leftMs));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) continue;
+        if (!(p.revents & POLLIN)) return;  // hung up: the game's loop will see it
+        char buffer[kReadChunk];
+        const ssize_t n = ::read(inFd_, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), NowMs(), events);
+        bool answered = false;
+        for (const auto& e : events) {
+            if (e.kind == KeyDecoder::Event::Kind::PaletteReport) terminalPalette_.Take(e);
+            else if (e.kind == KeyDecoder::Event::Kind::DeviceAttributes) answered = true;
+            else held_.push_back(e);
+        }
+        events.clear();
+        if (answered) {
+            paletteReplyUs_ = static_cast<long>(
+                std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - asked).count());
+            return;
+        }
+    }
+}
+
+void TerminalHost::ChooseColours(const TerminalTraits& traits, ColourRequest request) {
+    const bool linuxConsole = IsLinuxConsole(traits.term);
+    const ColourDepth withoutPalette = request == ColourRequest::TrueColour ? ColourDepth::TrueColour
+                                       : request == ColourRequest::Cube256  ? ColourDepth::Cube256
+                                                                            : ChooseColourDepth(traits);
+    // Palette depth where the terminal gave all 16 entries (so that they can be
+    // given back), or on the Linux console, which cannot tell but can be reset.
+    const bool palette =
+        request == ColourRequest::Palette || (request == ColourRequest::None && (linuxConsole || terminalPalette_.Complete()));
+    if (!palette) {
+        encoder_.SetDepth(withoutPalette);
+        linesDepth_ = withoutPalette;
+        return;
+    }
+    const PaletteForm form = linuxConsole ? PaletteForm::LinuxConsole : PaletteForm::Osc4;
+    const std::string restorePalette = PaletteRestore(terminalPalette_, form);
+    const std::string restore = tty::RestoreSequence(options_.alternateScreen, restorePalette);
+    if (!tty::SetRestore(restore)) {
+        encoder_.SetDepth(withoutPalette);
+        linesDepth_ = withoutPalette;
+        return;
+    }
+    restoreSequence_ = restore;
+    paletteRestore_ = restorePalette;
+    encoder_.SetDepth(ColourDepth::Palette, form);
+    // The closing picture outlives the game's palette: it is printed in colours
+    // of its own, so that the user's palette, once back, cannot tint it. The
+    // Linux console would map 24-bit colours to its sixteen anyway, and its
+    // reset palette is the text mode's: there the colour numbers are right.
+    linesDepth_ = linuxConsole ? ColourDepth::Palette : withoutPalette;
 }
 
 void TerminalHost::SetExternalClock(bool external) {
@@ -259,6 +350,9 @@ void TerminalHost::Deliver(const std::vector<KeyDecoder::Event>& events) {
         case Kind::ModeReport:
             if (e.mode == 2026 && (e.value == 1 || e.value == 2)) synchronizedOutput_ = true;
             break;
+        case Kind::PaletteReport:
+        case Kind::DeviceAttributes:
+            break;  // an answer that came too late to count
         }
     }
     events_.clear();
@@ -266,12 +360,14 @@ void TerminalHost::Deliver(const std::vector<KeyDecoder::Event>& events) {
 
 void TerminalHost::HandleSignals() {
     tty::DrainWake();
-    if (tty::TakeResumed()) {
-        EnterTerminal();
-        columns_ = rows_ = -1;  // look again: the size may have changed while stopped
-        CheckSize();
-    }
+    if (tty::TakeResumed()) Resume();
     if (tty::TakeResized()) CheckSize();
+}
+
+void TerminalHost::Resume() {
+    EnterTerminal();
+    columns_ = rows_ = -1;  // look again: the size may have changed while stopped
+    CheckSize();
 }
 
 void TerminalHost::EnterTerminal() {
@@ -302,6 +398,9 @@ void TerminalHost::CheckSize() {
 
 void TerminalHost::Present() {
     if (tty::HungUp()) return;
+    // Continued after a stop: the game's screen (and palette) first, or this
+    // frame would land on the normal screen.
+    if (tty::TakeResumed()) Resume();
     if (tooSmall_) {
         if (!tooSmallShown_) ShowTooSmall();
         return;
@@ -315,14 +414,15 @@ void TerminalHost::Present() {
     frame_.clear();
     if (synchronizedOutput_) frame_ += "\x1b[?2026h";
     const std::size_t start = frame_.size();
+    const CursorState cursor{machine_.CursorVisible(), machine_.CursorColumn(), machine_.CursorRow()};
     if (needFullRepaint_) {
         // Cells beyond the 80x25 screen stay blank in the terminal's own colours.
-        frame_ += "\x1b[0m\x1b[H\x1b[2J";
-        encoder_.Invalidate();
+        encoder_.SetBackgroundErase(backgroundErase_, columns_ == pc::kColumns && rows_ == pc::kRows);
+        encoder_.EncodeRepaint(machine_.Cells(), machine_.Dac(), cursor, frame_);
         needFullRepaint_ = false;
+    } else {
+        encoder_.EncodeFrame(machine_.Cells(), machine_.Dac(), cursor, frame_);
     }
-    const CursorState cursor{machine_.CursorVisible(), machine_.CursorColumn(), machine_.CursorRow()};
-    encoder_.EncodeFrame(machine_.Cells(), machine_.Dac(), cursor, frame_);
     if (frame_.size() == start) return;
     if (synchronizedOutput_) frame_ += "\x1b[?2026l";
     Write(frame_);
@@ -380,16 +480,23 @@ void TerminalHost::Terminate(int status) {
             // The terminal is given back whatever a hook does.
         }
     }
-    std::string out = "\x1b[?2026l\x1b[0m";
+    // The terminal's own palette first, so that nothing after is tinted by the game's.
+    std::string out = "\x1b[?2026l\x1b[0m" + paletteRestore_;
     const int column = std::clamp(machine_.CursorColumn(), 0, pc::kColumns - 1);
     const int row = std::clamp(machine_.CursorRow(), 0, pc::kRows - 1);
-    if (options_.alternateScreen || tooSmall_) {
+    if (ScreenCleared(machine_.Cells())) {
+        // The game cleared its screen on the way out: the terminal is left
+        // cleared in its own colours, with the cursor where the game put it.
+        if (options_.alternateScreen) out += "\x1b[?1049l";
+        out += "\x1b[H\x1b[2J";
+        AppendCursorTo(out, row + 1, column + 1);
+    } else if (options_.alternateScreen || tooSmall_) {
         // The game's last screen stays on the normal screen, printed there
         // line by line (so what was above it scrolls away as text would), with
         // the cursor where the game left it: the shell's prompt starts there.
         if (options_.alternateScreen) out += "\x1b[?1049l";
         out += "\r";
-        CellEncoder::EncodeAsLines(machine_.Cells(), machine_.Dac(), encoder_.Depth(), out);
+        CellEncoder::EncodeAsLines(machine_.Cells(), machine_.Dac(), linesDepth_, out, encoder_.Form());
         out += "\r";
         if (row < pc::kRows - 1) {
             out += "\x1b[";
@@ -402,6 +509,11 @@ void TerminalHost::Terminate(int status) {
             out += 'C';
         }
     } else {
+        if (!paletteRestore_.empty()) {
+            // The screen stays where it is, drawn again in colours of its own.
+            out += "\x1b[H";
+            CellEncoder::EncodeAsLines(machine_.Cells(), machine_.Dac(), linesDepth_, out, encoder_.Form());
+        }
         AppendCursorTo(out, row + 1, column + 1);
     }
     out += "\x1b[0m\x1b[?7h\x1b[?25h";

@@ -21,14 +21,18 @@
 #include <vector>
 
 #include "host/terminal/cell_encoder.h"
+#include "host/terminal/colour_depth.h"
 #include "host/terminal/key_decoder.h"
+#include "host/terminal/terminal_palette.h"
 #include "pc/machine.h"
 
 namespace host {
 
 struct TerminalOptions {
     bool alternateScreen = true;
-    enum class Colour { Auto, TrueColour, Cube256 } colour = Colour::Auto;
+    // Auto: TEXTRALLY_COLOUR when it names a mode, else the terminal's palette
+    // where it answers for it (or is the Linux console), else 24-bit or 256.
+    enum class Colour { Auto, TrueColour, Cube256, Palette } colour = Colour::Auto;
     int escTimeoutMs = 30;
 };
 
@@ -58,6 +62,9 @@ public:
     void AddShutdownHook(std::function<void()> hook);
 
     ColourDepth Depth() const { return encoder_.Depth(); }
+    // How long the terminal took to answer the palette query at start, in
+    // microseconds; -1 when it was not asked or did not answer in time.
+    long PaletteReplyUs() const { return paletteReplyUs_; }
     bool TooSmall() const { return tooSmall_; }
     bool SynchronizedOutput() const { return synchronizedOutput_; }
 
@@ -67,10 +74,13 @@ private:
 
     TerminalHost(pc::Machine& machine, int inFd, int outFd, bool ownsFd, const TerminalOptions& options);
     bool Start(std::string& error);
+    void ChooseColours(const TerminalTraits& traits, ColourRequest request);
+    void AwaitPaletteReply();
     void Run(Until until, Clock::time_point deadline);
     void ReadInput(bool& hangUp);
     void Deliver(const std::vector<KeyDecoder::Event>& events);
     void HandleSignals();
+    void Resume();
     void CheckSize();
     void Present();
     void ShowTooSmall();
@@ -91,6 +101,12 @@ private:
     KeyDecoder decoder_;
     termios saved_{};
     std::string restoreSequence_;
+    TerminalPalette terminalPalette_;  // as the terminal reported it at start
+    std::string paletteRestore_;       // empty unless the game sets the terminal's palette
+    ColourDepth linesDepth_ = ColourDepth::TrueColour;  // the closing picture's colours
+    bool backgroundErase_ = false;
+    long paletteReplyUs_ = -1;
+    std::vector<KeyDecoder::Event> held_;  // typed while the terminal was being asked
     std::vector<std::function<void()>> shutdownHooks_;
     std::vector<KeyDecoder::Event> events_;
     std::string frame_;

@@ -1,6 +1,7 @@
 #include "host/terminal/tty_guard.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -18,7 +19,7 @@ namespace {
 // own default action is taken.
 constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr int kOtherSignals[] = {SIGWINCH, SIGCONT, SIGTSTP};
-constexpr std::size_t kMaxRestoreBytes = 256;
+constexpr std::size_t kMaxRestoreBytes = 1024;  // room for 16 palette entries given back
 
 // Everything here is reached from signal handlers: plain data and lock-free atomics.
 struct Guard {
@@ -120,8 +121,10 @@ std::string EnterSequence(bool alternateScreen) {
     return s;
 }
 
-std::string RestoreSequence(bool alternateScreen) {
-    std::string s = "\x1b[?2026l\x1b[0m\x1b[?7h\x1b[?25h";
+std::string RestoreSequence(bool alternateScreen, std::string_view palette) {
+    std::string s = "\x1b[?2026l\x1b[0m";
+    s += palette;
+    s += "\x1b[?7h\x1b[?25h";
     if (alternateScreen) s += "\x1b[?1049l";
     return s;
 }
@@ -163,6 +166,19 @@ bool Arm(int ttyFd, int outFd, const termios& saved, std::string_view restore, s
         guard.atexitRegistered = true;
     }
     guard.armed.store(true);
+    return true;
+}
+
+bool SetRestore(std::string_view restore) {
+    if (restore.size() > kMaxRestoreBytes) return false;
+    // No handler may see the bytes half copied.
+    sigset_t all, previous;
+    sigfillset(&all);
+    ::pthread_sigmask(SIG_BLOCK, &all, &previous);
+    guard.restoreBytes = 0;
+    std::memcpy(guard.restore, restore.data(), restore.size());
+    guard.restoreBytes = restore.size();
+    ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     return true;
 }
 

@@ -19,8 +19,9 @@ namespace host::tty {
 termios RawMode(const termios& saved);
 
 // The bytes that undo what `enter` did to the display (colours, autowrap,
-// cursor, synchronized output, the alternate screen).
-std::string RestoreSequence(bool alternateScreen);
+// cursor, synchronized output, the alternate screen), and `palette`: the
+// bytes that give the terminal its own palette back, when the game set it.
+std::string RestoreSequence(bool alternateScreen, std::string_view palette = {});
 std::string EnterSequence(bool alternateScreen);
 
 // Arms the guard: `saved` is what tcsetattr(ttyFd) restores, `restore` what is
@@ -28,6 +29,9 @@ std::string EnterSequence(bool alternateScreen);
 // atexit hooks. False (and a message) if a guard is already armed or the wake
 // pipe cannot be made.
 bool Arm(int ttyFd, int outFd, const termios& saved, std::string_view restore, std::string& error);
+// Replaces the restore bytes of the armed guard (once the terminal has told
+// what its palette was). False if they are too long.
+bool SetRestore(std::string_view restore);
 // Puts the previous signal handlers back. Does not touch the terminal.
 void Disarm();
 bool Armed();

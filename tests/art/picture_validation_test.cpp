@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "screen/screen_catalogue.h"
+#include "shell/hidden_inputs.h"
 
 namespace {
 
@@ -212,6 +213,13 @@ TEST(Catalogue, ClosingPictureListsTheHiddenInputs) {
     const View v{screen::ScreenImage(5)};
     std::string row16;
     for (int column = 1; column <= 80; ++column) row16 += static_cast<char>(v.Glyph(column, 16));
-    for (const char* input : {"kazoo", "482", "64", "MOK", "QIRM", "ZEBT", "9999"})
+    // As the game holds them, so the picture stays true to the game.
+    const std::string word{static_cast<char>(shell::kHiddenLetter1), static_cast<char>(shell::kHiddenLetter2),
+                           static_cast<char>(shell::kHiddenLetter3), static_cast<char>(shell::kHiddenLetter4),
+                           static_cast<char>(shell::kHiddenLetter5)};
+    for (const std::string& input :
+         {word, std::to_string(shell::kDeathMatchNumber), std::to_string(shell::kAnimationNumber),
+          std::string(shell::kArtGroupWord), std::string(shell::kPromptColourWord), std::string(shell::kGameColourWord),
+          std::to_string(shell::kEndProgramNumber)})
         EXPECT_NE(row16.find(input), std::string::npos) << input;
 }

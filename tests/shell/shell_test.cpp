@@ -157,10 +157,11 @@ TEST(Program, ItemsNotBuiltYetReturnToTheMenuUnchanged) {
     ProgramRig rig;
     rig.host.Type(Key(' '));
     rig.host.Type(kDown);
-    rig.host.Type(kEnter);  // options
+    rig.host.Type(kDown);
+    rig.host.Type(kEnter);  // opponents
     rig.Run();
     EXPECT_TRUE(rig.ShowsPicture(shell::kMainMenuPicture));
-    EXPECT_EQ(rig.HighlightedRow(), 8);
+    EXPECT_EQ(rig.HighlightedRow(), 14);
     EXPECT_EQ(rig.PaletteLevel(), 63);
 }
 

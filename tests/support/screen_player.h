@@ -5,6 +5,7 @@
 // answers at the results and in the quit dialog.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <string>
@@ -38,6 +39,8 @@ public:
     std::deque<char> dialogAnswers;
     // Called at the first frame of each rally, before the player's keys.
     std::function<void(int rally)> onRallyStart;
+    // Called at every frame of a rally (frames counted from 1), before the player's keys.
+    std::function<void(int rally, int frame)> onFrame;
     // Called at each continue prompt, with the screen as it is.
     std::function<void(const pc::CellMemory&)> onPrompt;
 
@@ -49,7 +52,9 @@ public:
     int rallies = 0;
     int untidyFadeIns = 0;  // sleeps during a field's fade-in with something else left on it
 
-    static constexpr std::uint8_t kUp = '8', kStop = '5', kDown = '2';
+    // The keys each side plays with: up, stop, down.
+    std::array<std::uint8_t, 3> rightKeys = {'8', '5', '2'};
+    std::array<std::uint8_t, 3> leftKeys = {'q', 'a', 'z'};
 
 private:
     bool Empty() const { return !host_.Machine().KeyQueued(); }
@@ -135,6 +140,7 @@ private:
             ++rallies;
         }
         ++frame_;
+        if (onFrame) onFrame(rallies - 1, frame_);
         if (!Empty()) return;
         const int rally = rallies - 1;
         if (escAtFrame > 0 && frame_ == escAtFrame && (escInRally < 0 || escInRally == rally)) {
@@ -158,9 +164,9 @@ private:
         const int dy = y > py ? 1 : y < py ? -1 : (y == 23 ? -1 : 1);
         const Steer right = rightSteer(rally), left = leftSteer(rally);
         if (left != Steer::Idle && (dx < 0 || right == Steer::Idle))
-            Push(KeyFor(left, PaddleTop(2), Arrival(x, y, dx, dy, 2), 'q', 'a', 'z'));
+            Push(KeyFor(left, PaddleTop(2), Arrival(x, y, dx, dy, 2), leftKeys[0], leftKeys[1], leftKeys[2]));
         else if (right != Steer::Idle)
-            Push(KeyFor(right, PaddleTop(79), Arrival(x, y, dx, dy, 79), kUp, kStop, kDown));
+            Push(KeyFor(right, PaddleTop(79), Arrival(x, y, dx, dy, 79), rightKeys[0], rightKeys[1], rightKeys[2]));
     }
 
     int PaddleTop(int column) const {

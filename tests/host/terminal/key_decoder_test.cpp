@@ -163,7 +163,7 @@ TEST(KeyDecoder, UnknownSequencesAreDroppedWhole) {
     CheckTable({
         {"unknown CSI", "\x1b[99Xa", {Key('a', scan::kA)}},
         {"unknown tilde", "\x1b[99~a", {Key('a', scan::kA)}},
-        {"DA1 reply", "\x1b[?62;22ca", {Key('a', scan::kA)}},
+        {"DA1 reply", "\x1b[?62;22ca", {Of(Kind::DeviceAttributes), Key('a', scan::kA)}},
         {"focus in", "\x1b[Ia", {Key('a', scan::kA)}},
         {"unknown SS3", "\x1bOZa", {Key('a', scan::kA)}},
         {"OSC with BEL", "\x1b]11;rgb:0000/0000/0000\x07q", {Key('q', scan::kQ)}},

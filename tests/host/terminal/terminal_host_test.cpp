@@ -210,13 +210,12 @@ struct Outcome {
 };
 
 template <typename Body>
-Outcome RunChild(Pty& pty, Body body, const std::string& typed = "") {
+Outcome RunChild(Pty& pty, Body body, const std::string& typed = "", TerminalOptions options = TestOptions()) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         ::close(pty.master);
         pc::Machine machine;
         std::string error;
-        TerminalOptions options = TestOptions();
         auto host = TerminalHost::OpenOnFds(machine, pty.slave, pty.slave, options, error);
         if (!host) ::_exit(90);
         machine.AttachHost(host.get());
@@ -291,6 +290,49 @@ TEST(HostExit, QuitLeavesTheLastScreenOnTheNormalScreenAndTheTtyAsItWas) {
     EXPECT_TRUE(vt.At(0, 17).defaultBg);
     EXPECT_NE(o.output.rfind("\x1b[?7h"), std::string::npos);
     EXPECT_LT(o.output.find("HOOK"), o.output.find("\x1b[?1049l"));
+}
+
+// The game may end on a screen it cleared light grey on black: then the
+// terminal is left cleared in its own colours, the cursor shown at the top left.
+TEST(HostExit, AClearedLastScreenLeavesAClearedTerminal) {
+    for (const bool alternateScreen : {true, false}) {
+        Pty pty;
+        const std::string before = TermiosImage(pty.slave);
+        TerminalOptions options = TestOptions();
+        options.alternateScreen = alternateScreen;
+        const Outcome o = RunChild(
+            pty,
+            [](pc::Machine& machine, TerminalHost& host) {
+                DrawClosingScreen(machine);
+                host.Sleep(1000);
+                screen::TextConsole console(machine);
+                console.SetForeground(7);
+                console.SetBackground(0);
+                console.ClearScreen();
+                console.ShowCursor();
+                host.Terminate(0);
+            },
+            "", options);
+        const char* mode = alternateScreen ? "alternate screen" : "normal screen";
+        ASSERT_TRUE(WIFEXITED(o.status)) << mode;
+        EXPECT_EQ(WEXITSTATUS(o.status), 0) << mode;
+        EXPECT_EQ(TermiosImage(pty.slave), before) << mode;
+        VtScreen vt;
+        vt.Feed("$ textrally\r\n");  // what the shell showed before
+        vt.Feed(o.output);
+        EXPECT_FALSE(vt.AltScreen()) << mode;
+        for (int r = 0; r < pc::kRows; ++r)
+            for (int c = 0; c < pc::kColumns; ++c) {
+                const auto cell = vt.At(c, r);
+                ASSERT_EQ(cell.glyph, U' ') << mode << " " << c << "," << r;
+                ASSERT_TRUE(cell.defaultBg) << mode << " " << c << "," << r;
+            }
+        EXPECT_TRUE(vt.CursorVisible()) << mode;
+        EXPECT_EQ(vt.CursorRow(), 0) << mode;
+        EXPECT_EQ(vt.CursorColumn(), 0) << mode;
+        vt.Feed("$ ");
+        EXPECT_TRUE(vt.At(0, 0).defaultFg) << mode;
+    }
 }
 
 TEST(HostExit, TheBreakKeyEndsTheProgramWith255) {
