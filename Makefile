@@ -1,9 +1,10 @@
 # Thin wrapper over the CMake presets. `make run` plays, `make test` checks.
-.PHONY: all deps build run test test-asan test-tsan test-package bench package clean
+.PHONY: all deps build run run-window test test-asan test-tsan test-package bench package clean
 
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libadplug-dev libsdl2-dev libasound2-dev libvterm-dev tmux ansilove \
-            dpkg-dev lintian man-db
+            dpkg-dev lintian man-db \
+            libpng-dev zlib1g-dev console-data libx11-dev xvfb xdotool imagemagick
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # WERROR=ON turns every warning into an error (CI builds that way).
 WERROR ?= OFF
@@ -27,6 +28,9 @@ build: deps
 
 run: build
 	@./build/default/app/textrally
+
+run-window: build
+	@./build/default/app/textrally --window
 
 test: build
 	@ctest --preset default

@@ -1,15 +1,19 @@
-// textrally: the game in a terminal.
+// textrally: the game in a terminal or in a window.
 //
-// The game itself takes no arguments; these only choose how the terminal and
-// the sound card are realised.
+// The game itself takes no arguments; these only choose where it is shown and
+// how the sound card is realised.
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "app/host_choice.h"
 #include "host/audio/audio_output.h"
 #include "host/terminal/terminal_host.h"
+#include "host/window/window_host.h"
 #include "pc/machine.h"
 #include "shell/shell.h"
 
@@ -17,12 +21,23 @@ namespace {
 
 void PrintHelp() {
     std::printf(
-        "usage: textrally [--mute] [--no-alt-screen] [--colours=auto|palette|truecolour|256]\n"
+        "usage: textrally [--terminal | --window] [--mute] [--no-alt-screen]\n"
+        "                 [--colours=auto|palette|truecolour|256] [--font-width=8|9] [--full-screen]\n"
+        "  --terminal        play in this terminal (the choice when started from one)\n"
+        "  --window          play in a window (the choice without a terminal, given a display)\n"
         "  --mute            no sound card: the game runs silent (also TEXTRALLY_MUTE=1)\n"
         "  --no-alt-screen   play on the terminal's normal screen\n"
         "  --colours=...     force the terminal's own palette, 24-bit colour or the 256-colour cube\n"
         "                    (also TEXTRALLY_COLOUR=palette|24bit|256)\n"
+        "  --font-width=8|9  the window's characters 9 dots wide as on the VGA (720x400), or 8 (640x400)\n"
+        "  --full-screen     start the window full screen (Alt+Enter or F11 toggles it)\n"
         "  --version         print the version and end\n");
+}
+
+bool HaveDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
 }
 
 }  // namespace
@@ -30,6 +45,8 @@ void PrintHelp() {
 int main(int argc, char** argv) {
     host::TerminalOptions options;
     host::AudioOptions audioOptions;
+    host::WindowOptions windowOptions;
+    app::HostKind asked = app::HostKind::None;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -38,6 +55,14 @@ int main(int argc, char** argv) {
         } else if (arg == "--version") {
             std::printf("textrally %s\n", TEXTRALLY_VERSION);
             return 0;
+        } else if (arg == "--terminal") {
+            asked = app::HostKind::Terminal;
+        } else if (arg == "--window") {
+            asked = app::HostKind::Window;
+        } else if (arg == "--font-width=8" || arg == "--font-width=9") {
+            windowOptions.fontWidth = arg.back() - '0';
+        } else if (arg == "--full-screen" || arg == "--fullscreen") {
+            windowOptions.fullScreen = true;
         } else if (arg == "--no-alt-screen") {
             options.alternateScreen = false;
         } else if (arg == "--mute") {
@@ -56,21 +81,45 @@ int main(int argc, char** argv) {
         }
     }
 
-    pc::Machine machine;
-    std::string error;
-    std::unique_ptr<host::TerminalHost> terminal = host::TerminalHost::Open(machine, options, error);
-    if (!terminal) {
-        std::fprintf(stderr, "textrally: %s\n", error.c_str());
+    const app::HostKind kind =
+        app::ChooseHost(asked, ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO), HaveDisplay());
+    if (kind == app::HostKind::None) {
+        std::fprintf(stderr, "textrally: no terminal and no display to play in (run it in a terminal, or with DISPLAY set)\n");
         return 1;
     }
-    machine.AttachHost(terminal.get());
+
+    pc::Machine machine;
+    std::string error;
+    std::unique_ptr<host::AudioOutput> audio;
     // Sound, when there is a device: the card goes on the bus and the audio
     // callback becomes the machine's clock. Without one the game runs silent.
-    std::string audioError;
-    std::unique_ptr<host::AudioOutput> audio = host::AudioOutput::Open(machine, audioOptions, audioError);
-    if (audio) {
-        terminal->SetExternalClock(true);
-        terminal->AddShutdownHook([&audio] { audio.reset(); });
+    const auto openAudio = [&](auto& player) {
+        std::string audioError;
+        audio = host::AudioOutput::Open(machine, audioOptions, audioError);
+        if (audio) {
+            player.SetExternalClock(true);
+            player.AddShutdownHook([&audio] { audio.reset(); });
+        }
+    };
+    std::unique_ptr<host::TerminalHost> terminal;
+    std::unique_ptr<host::WindowHost> window;
+    if (kind == app::HostKind::Window) {
+        window = host::WindowHost::Open(machine, windowOptions, error);
+        if (!window) {
+            std::fprintf(stderr, "textrally: %s\n", error.c_str());
+            return 1;
+        }
+        machine.AttachHost(window.get());
+        openAudio(*window);
+    }
+    if (kind == app::HostKind::Terminal) {
+        terminal = host::TerminalHost::Open(machine, options, error);
+        if (!terminal) {
+            std::fprintf(stderr, "textrally: %s\n", error.c_str());
+            return 1;
+        }
+        machine.AttachHost(terminal.get());
+        openAudio(*terminal);
     }
     shell::Shell shell(machine);
     shell.RunProgram();  // ends the process through the machine's EndProgram

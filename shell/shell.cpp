@@ -75,7 +75,7 @@ bool Shell::MainMenuPass() {
         EnterOptions();
         break;
     case kOpponents:
-        // Not built yet: the menu simply comes back unchanged.
+        EnterGallery();
         break;
     case kCredits:
         ShowCredits();

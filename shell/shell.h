@@ -55,6 +55,9 @@ public:
     void LaunchMatch();
     void ShowCredits();
     void QuitSequence();
+    // The opponents gallery: starts at the first opponent on "next".
+    void EnterGallery();
+    void GalleryScreen();
 
     // The options screen and its editors.
     void EnterOptions();

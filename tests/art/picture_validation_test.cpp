@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "screen/screen_catalogue.h"
 #include "shell/hidden_inputs.h"
@@ -67,6 +68,12 @@ TEST_P(EveryPicture, IsValidAndLeavesItsPlacesFree) {
                 EXPECT_EQ(v.Attr(column, row) >> 4, 7) << "panel at " << column << "," << row;
                 EXPECT_TRUE(v.Blank(column, row)) << "panel label place at " << column << "," << row;
             }
+    }
+    // The gallery's pages and the main menu carry the whole grey panel.
+    if (InSet(n, {{23, 32}, {39, 49}})) {
+        for (int row = 1; row <= 25; ++row)
+            for (int column = 63; column <= 80; ++column)
+                ASSERT_EQ(v.Attr(column, row) >> 4, 7) << "panel at " << column << "," << row;
     }
     // The continue prompt's 25 cells: it starts black on black and lights up
     // cell by cell, so nothing of the art may stand there.
@@ -222,4 +229,30 @@ TEST(Catalogue, ClosingPictureListsTheHiddenInputs) {
           std::string(shell::kArtGroupWord), std::string(shell::kPromptColourWord), std::string(shell::kGameColourWord),
           std::to_string(shell::kEndProgramNumber)})
         EXPECT_NE(row16.find(input), std::string::npos) << input;
+}
+
+TEST(Catalogue, GalleryPortraitsAndBiographiesAreDrawn) {
+    for (int n = 23; n <= 32; ++n) EXPECT_TRUE(screen::PicturePresent(n)) << n;
+    for (int n = 40; n <= 49; ++n) EXPECT_TRUE(screen::PicturePresent(n)) << n;
+}
+
+// Gallery portrait 40 + k is introduction portrait 12 + k moved 6 to 12
+// columns to the left: left of the panel every cell is the drawing's.
+TEST(Catalogue, EachGalleryPortraitIsItsIntroductionDrawingMovedLeft) {
+    for (int k = 0; k < 10; ++k) {
+        const View intro{screen::ScreenImage(12 + k)};
+        const View gallery{screen::ScreenImage(40 + k)};
+        const auto matchesAt = [&](int shift) {
+            for (int row = 1; row <= 25; ++row)
+                for (int column = 1; column <= 62; ++column)
+                    if (gallery.Glyph(column, row) != intro.Glyph(column + shift, row) ||
+                        gallery.Attr(column, row) != intro.Attr(column + shift, row))
+                        return false;
+            return true;
+        };
+        std::vector<int> shifts;
+        for (int shift = 6; shift <= 12; ++shift)
+            if (matchesAt(shift)) shifts.push_back(shift);
+        EXPECT_EQ(shifts.size(), 1u) << "picture " << 40 + k << " against " << 12 + k;
+    }
 }

@@ -3,7 +3,7 @@
 # sees, the exit status, and the terminal's settings before and after.
 #
 #   real_terminal.sh CASE TEXTRALLY [TEXTRALLY_SIM]
-#   CASE: quit | break | flood | small | play
+#   CASE: quit | break | flood | small | play | gallery
 set -u
 
 case_name=$1
@@ -253,6 +253,39 @@ play)
     expect_status 0
     expect_stty_restored
     echo "played: ball $first -> $moved, right paddle $top0 -> $up -> $down"
+    ;;
+gallery)
+    # "opponents", "next" nine times to the tenth opponent (a tenth changes
+    # nothing), "info" and its prompt, a key back to the portrait, "back" to
+    # the main menu, then "quit" ends the program with status 0.
+    start 80 25 --mute
+    to_main_menu
+    tm send-keys Down Down Enter                # "opponents"
+    wait_for_text "previous"
+    wait_for_text "opponent  1 of 10"
+    for n in 2 3 4 5 6 7 8 9 10; do
+        tm send-keys Enter                      # "next"
+        wait_for_text "opponent $(printf '%2d' "$n") of 10"
+    done
+    tm send-keys Enter
+    sleep 0.3
+    wait_for_text "opponent 10 of 10"
+    tm send-keys Down Down Enter                # "info"
+    wait_for_text "The Tower of Unwritten Pages"
+    wait_for_text "Press any key to continue"
+    tm send-keys x
+    for _ in $(seq 200); do
+        capture
+        [[ $screen != *"Press any key"* && $screen == *"opponent 10 of 10"* ]] && break
+        sleep 0.05
+    done
+    [[ $screen != *"Press any key"* && $screen == *"opponent 10 of 10"* ]] || fail "the portrait did not come back"
+    tm send-keys Down Enter                     # "back"
+    wait_for_text "credits"
+    [[ $screen != *"previous"* ]] || fail "not back at the main menu"
+    tm send-keys Down Down Enter                # "quit"
+    expect_status 0
+    expect_stty_restored
     ;;
 *)
     echo "unknown case $case_name"

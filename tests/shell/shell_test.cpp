@@ -153,18 +153,6 @@ TEST(Program, HiddenWordShowsItsPictureAndTheMenuFadesBackWithTheCursorKept) {
     EXPECT_EQ(rig.PaletteLevel(), 63);
 }
 
-TEST(Program, ItemsNotBuiltYetReturnToTheMenuUnchanged) {
-    ProgramRig rig;
-    rig.host.Type(Key(' '));
-    rig.host.Type(kDown);
-    rig.host.Type(kDown);
-    rig.host.Type(kEnter);  // opponents
-    rig.Run();
-    EXPECT_TRUE(rig.ShowsPicture(shell::kMainMenuPicture));
-    EXPECT_EQ(rig.HighlightedRow(), 14);
-    EXPECT_EQ(rig.PaletteLevel(), 63);
-}
-
 TEST(Program, BreakKeyEndsWith255) {
     ProgramRig rig;
     rig.host.Type(Key(' '));

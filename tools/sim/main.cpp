@@ -1,12 +1,17 @@
 // textrally-sim: runs the game on the headless host.
 //
-//   textrally-sim play SCRIPT [--attributes] [--palette]
+//   textrally-sim play SCRIPT [--attributes] [--palette] [--png OUT [--size WxH]]
 //       plays the key script and prints the screen each scripted key is typed on, and the last one
-//   textrally-sim picture NN --bin OUT | --ans OUT
-//       exports a built-in picture for the art tools
+//       (--png: the last screen also as the window shows it; --png-before-key N: the screen
+//       the Nth scripted key is typed on, as the window shows it)
+//   textrally-sim picture NN --bin OUT | --ans OUT | --png OUT [--size WxH] [--font-width=8]
+//       exports a built-in picture for the art tools, or as the window shows it
+//   textrally-sim icon OUT [--size N]
+//       the desktop icon, drawn from the title picture
 //   textrally-sim music --wav OUT --seconds N | --rad OUT
 //       renders or writes the built-in tune
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -14,6 +19,7 @@
 #include "art/picture_source.h"
 #include "host/headless/headless_host.h"
 #include "shell/shell.h"
+#include "tools/sim/image_command.h"
 #include "tools/sim/key_script.h"
 #include "tools/sim/sim_commands.h"
 
@@ -21,8 +27,9 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: textrally-sim play SCRIPT [--attributes] [--palette]\n"
-                 "       textrally-sim picture NN --bin OUT | --ans OUT\n"
+                 "usage: textrally-sim play SCRIPT [--attributes] [--palette] [--png OUT] [--png-before-key N OUT] [--size WxH]\n"
+                 "       textrally-sim picture NN --bin OUT | --ans OUT | --png OUT [--size WxH] [--font-width=8]\n"
+                 "       textrally-sim icon OUT [--size N]\n"
                  "       textrally-sim music --wav OUT --seconds N | --rad OUT\n"
                  "       textrally-sim --version\n");
     return 2;
@@ -31,9 +38,18 @@ int Usage() {
 int Play(int argc, char** argv) {
     if (argc < 3) return Usage();
     bool attributes = false, palette = false;
+    std::string pngPath, snapPath;
+    int pngWidth = 0, pngHeight = 0;
+    long snapKey = 0;  // --png-before-key N OUT: the screen just before the Nth scripted key
     for (int i = 3; i < argc; ++i) {
         if (std::strcmp(argv[i], "--attributes") == 0) attributes = true;
         else if (std::strcmp(argv[i], "--palette") == 0) palette = true;
+        else if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) pngPath = argv[++i];
+        else if (std::strcmp(argv[i], "--png-before-key") == 0 && i + 2 < argc && std::atol(argv[i + 1]) > 0) {
+            snapKey = std::atol(argv[++i]);
+            snapPath = argv[++i];
+        }
+        else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc && sim::ParseSize(argv[i + 1], pngWidth, pngHeight)) ++i;
         else return Usage();
     }
     std::string script;
@@ -58,7 +74,13 @@ int Play(int argc, char** argv) {
         std::fputs(screen.c_str(), stdout);
         if (attributes) std::fputs(host.ScreenAttributes().c_str(), stdout);
     };
+    long scriptedKeys = 0;
+    bool snapFailed = false;
     host.onScriptedKey = [&](host::HeadlessHost&, const host::ScriptedKey& key) {
+        if (++scriptedKeys == snapKey &&
+            !sim::SavePng(sim::RenderScreen(machine.Cells(), machine.Dac(), 9), snapPath, pngWidth, pngHeight)) {
+            snapFailed = true;
+        }
         char why[64];
         if (key.isBreak) std::snprintf(why, sizeof why, "before the break key");
         else std::snprintf(why, sizeof why, "before key %u/%u", key.key.charCode, key.key.scanCode);
@@ -91,7 +113,9 @@ int Play(int argc, char** argv) {
     }
     std::printf("=== %s, exit status %d, virtual time %.3f s\n", ending, status,
                 static_cast<double>(host.NowUs()) / 1e6);
-    return 0;
+    if (!pngPath.empty() && !sim::SavePng(sim::RenderScreen(machine.Cells(), machine.Dac(), 9), pngPath, pngWidth, pngHeight))
+        return 1;
+    return snapFailed ? 1 : 0;
 }
 
 }  // namespace
@@ -106,5 +130,6 @@ int main(int argc, char** argv) {
     if (command == "play") return Play(argc, argv);
     if (command == "picture") return sim::RunPictureCommand(argc, argv);
     if (command == "music") return sim::RunMusicCommand(argc, argv);
+    if (command == "icon") return sim::RunIconCommand(argc, argv);
     return Usage();
 }

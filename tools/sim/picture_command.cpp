@@ -1,5 +1,6 @@
-// textrally-sim picture NN --bin OUT | --ans OUT: a built-in picture in the
-// art scene's formats.
+// textrally-sim picture NN --bin OUT | --ans OUT | --png OUT [--size WxH] [--font-width=8]:
+// a built-in picture in the art scene's formats, or as the VGA shows it.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -7,14 +8,25 @@
 #include <string>
 
 #include "art/picture_export.h"
+#include "tools/sim/image_command.h"
 #include "screen/screen_catalogue.h"
 #include "tools/sim/sim_commands.h"
 
 namespace sim {
 
 int RunPictureCommand(int argc, char** argv) {
-    if (argc != 5 || (std::strcmp(argv[3], "--bin") != 0 && std::strcmp(argv[3], "--ans") != 0)) {
-        std::fprintf(stderr, "usage: textrally-sim picture NN --bin OUT | --ans OUT\n");
+    const bool png = argc >= 5 && std::strcmp(argv[3], "--png") == 0;
+    int width = 0, height = 0, fontWidth = 9;
+    if (png) {
+        for (int i = 5; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc && ParseSize(argv[i + 1], width, height)) ++i;
+            else if (std::strcmp(argv[i], "--font-width=8") == 0) fontWidth = 8;
+            else argc = 0;  // not understood: the usage below
+        }
+    }
+    if ((!png && argc != 5) || argc < 5 ||
+        (std::strcmp(argv[3], "--bin") != 0 && std::strcmp(argv[3], "--ans") != 0 && !png)) {
+        std::fprintf(stderr, "usage: textrally-sim picture NN --bin OUT | --ans OUT | --png OUT [--size WxH] [--font-width=8]\n");
         return 2;
     }
     char* end = nullptr;
@@ -26,6 +38,12 @@ int RunPictureCommand(int argc, char** argv) {
     if (!screen::PicturePresent(static_cast<int>(number))) {
         std::fprintf(stderr, "textrally-sim: picture %02ld is not in this build\n", number);
         return 1;
+    }
+    if (png) {
+        pc::CellMemory cells{};
+        const std::uint8_t* image = screen::ScreenImage(static_cast<int>(number)) + 6;
+        std::copy(image, image + pc::kCellBytes, cells.begin());
+        return SavePng(RenderScreen(cells, pc::VgaDac{}, fontWidth), argv[4], width, height) ? 0 : 1;
     }
     art::PictureInfo info;
     char title[40];

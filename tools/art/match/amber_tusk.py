@@ -85,7 +85,7 @@ def Draw():
 
 
 def Finish():
-    common.Finish(Draw(), "amber-tusk", 19, "Amber Tusk", 8,
+    common.Finish(Draw(), "amber-tusk", 19, "Amber Tusk", 9,
                   ["Sixth of the ten: an amber boar-warrior with tusks."])
 
 

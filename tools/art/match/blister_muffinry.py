@@ -116,7 +116,7 @@ def Draw():
 
 
 def Finish():
-    common.Finish(Draw(), "blister-muffinry", 18, "Blister Muffinry", 8,
+    common.Finish(Draw(), "blister-muffinry", 18, "Blister Muffinry", 9,
                   ["Second of the ten: a blistered muffin baker in a paper cup."])
 
 

@@ -13,7 +13,7 @@ NAME_X, NAME_Y = 10, 42  # pixel position of the lettering (drawing column 11, r
 
 
 def Nameplate(canvas, name, bands, shadow=0, x=NAME_X, y=NAME_Y):
-    # Long names move left so the gallery, which shows drawing columns 9-70, keeps them whole.
+    # Long names move left so the gallery (shift 8 shows drawing columns 9-70) keeps them whole.
     x = min(x, 70 - font.Width(name))
     return font.Draw(canvas, x, y, name, bands, shadow)
 

@@ -78,7 +78,7 @@ def Draw():
 
 
 def Finish():
-    common.Finish(Draw(), "grimsoul", 15, "Grimsoul", 8,
+    common.Finish(Draw(), "grimsoul", 15, "Grimsoul", 6,
                   ["Fourth of the ten: a hooded shape with pale eyes."])
 
 

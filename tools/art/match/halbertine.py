@@ -153,7 +153,7 @@ def Draw():
 
 
 def Finish():
-    common.Finish(Draw(), "halbertine", 14, "Halbertine", 8,
+    common.Finish(Draw(), "halbertine", 14, "Halbertine", 9,
                   ["Third of the ten: a stern guard with a halberd."])
 
 

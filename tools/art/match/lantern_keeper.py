@@ -79,7 +79,7 @@ def Draw():
 
 
 def Finish():
-    common.Finish(Draw(), "lantern-keeper", 21, "Lantern Keeper", 8,
+    common.Finish(Draw(), "lantern-keeper", 21, "Lantern Keeper", 6,
                   ["Ninth of the ten: a hooded keeper lit by his lantern."])
 
 

@@ -126,7 +126,7 @@ def Draw():
 
 
 def Finish():
-    common.Finish(Draw(), "nitrile", 13, "Nitrile", 8,
+    common.Finish(Draw(), "nitrile", 13, "Nitrile", 6,
                   ["Seventh of the ten: a half-machine chemist in blue gloves."])
 
 

@@ -109,7 +109,7 @@ def Draw():
 
 
 def Finish():
-    common.Finish(Draw(), "wavecut", 16, "Wavecut", 8,
+    common.Finish(Draw(), "wavecut", 16, "Wavecut", 9,
                   ["Fifth of the ten: a sea-swordsman in front of a wave."])
 
 
