@@ -19,6 +19,9 @@ bool ReadTextFile(const std::filesystem::path& path, std::string& text) {
 
 namespace {
 
+constexpr const char* kFirstLine =
+    "the first line must be \"picture NN\", \"drawing NAME\" or \"finish picture NN\" / \"finish drawing NAME\"";
+
 std::string Trim(const std::string& s) {
     const auto first = s.find_first_not_of(" \t\r");
     if (first == std::string::npos) return "";
@@ -63,8 +66,7 @@ std::optional<SourceFile> ParseSource(const std::string& text, const std::string
         ++number;
         const std::string trimmed = Trim(line);
         if (trimmed.empty() || trimmed[0] == '#') continue;
-        if (!headerSeen && (trimmed[0] == '[' || trimmed[0] == '|'))
-            return fail("the first line must be \"picture NN\" or \"drawing NAME\"");
+        if (!headerSeen && (trimmed[0] == '[' || trimmed[0] == '|')) return fail(kFirstLine);
         if (trimmed == "[glyphs]") { layer = Layer::Glyphs; continue; }
         if (trimmed == "[fg]") { layer = Layer::Foreground; continue; }
         if (trimmed == "[bg]") { layer = Layer::Background; continue; }
@@ -80,6 +82,10 @@ std::optional<SourceFile> ParseSource(const std::string& text, const std::string
         std::string keyword;
         words >> keyword;
         if (!headerSeen) {
+            if (keyword == "finish") {
+                source.isFinish = true;
+                words >> keyword;
+            }
             std::string value, extra;
             words >> value;
             if (words >> extra) value.clear();  // one word only
@@ -93,11 +99,13 @@ std::optional<SourceFile> ParseSource(const std::string& text, const std::string
                 if (value.empty()) return fail("expected: drawing NAME");
                 source.name = value;
             } else {
-                return fail("the first line must be \"picture NN\" or \"drawing NAME\"");
+                return fail(kFirstLine);
             }
             headerSeen = true;
             continue;
         }
+        if (source.isFinish && (keyword == "title" || keyword == "overlay"))
+            return fail("a hand finish holds layers only");
         if (keyword == "title") {
             // Kept in code page 437: it becomes the 35-character Title of a SAUCE record.
             const std::string title = Trim(trimmed.substr(5));
@@ -147,25 +155,87 @@ std::optional<SourceFile> ParseSource(const std::string& text, const std::string
                             std::to_string(rows[l][r].size()) + " cells wide, expected " +
                             std::to_string(source.width));
     }
-    source.cells.resize(static_cast<std::size_t>(source.width) * source.height);
+    const auto cellCount = static_cast<std::size_t>(source.width) * static_cast<std::size_t>(source.height);
+    source.cells.resize(cellCount);
+    if (source.isFinish) source.keep.resize(cellCount);
     for (int r = 0; r < source.height; ++r)
         for (int c = 0; c < source.width; ++c) {
-            Cell& cell = source.cells[static_cast<std::size_t>(r) * source.width + c];
-            const auto glyph = UnicodeToCp437(rows[0][r][c]);
-            const int fg = HexDigit(rows[1][r][c]);
-            const int bg = HexDigit(rows[2][r][c]);
+            const auto index = static_cast<std::size_t>(r) * static_cast<std::size_t>(source.width) +
+                               static_cast<std::size_t>(c);
             const std::string where = " at column " + std::to_string(c + 1) + ", row " + std::to_string(r + 1);
+            std::uint8_t keep = 0;
+            for (int l = 0; l < 3; ++l) {
+                if (rows[l][r][c] != kKeepMark) continue;
+                if (!source.isFinish)
+                    return failAt(rowLines[l][r], "the keep mark \u00A6 stands only in a hand finish" + where);
+                keep = static_cast<std::uint8_t>(keep | (1 << l));
+            }
+            const auto glyph = (keep & kKeepGlyph) ? std::optional<std::uint8_t>(0x20) : UnicodeToCp437(rows[0][r][c]);
+            const int fg = (keep & kKeepForeground) ? 7 : HexDigit(rows[1][r][c]);
+            const int bg = (keep & kKeepBackground) ? 0 : HexDigit(rows[2][r][c]);
             if (!glyph) return failAt(rowLines[0][r], "a glyph outside code page 437" + where);
             if (fg < 0) return failAt(rowLines[1][r], "foreground must be a hex digit" + where);
             if (bg < 0 || bg > 7) return failAt(rowLines[2][r], "background must be 0-7" + where);
-            cell = Cell{*glyph, static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
+            source.cells[index] = Cell{*glyph, static_cast<std::uint8_t>(fg), static_cast<std::uint8_t>(bg)};
+            if (source.isFinish) source.keep[index] = keep;
         }
     return source;
 }
 
+std::filesystem::path FinishPathFor(const std::filesystem::path& source) {
+    return std::filesystem::path(source).replace_extension(".finish");
+}
+
+bool ApplyFinish(const SourceFile& finish, const SourceFile& target, std::vector<Cell>& cells,
+                 const std::string& origin, std::string& error) {
+    const bool fits = finish.isFinish && finish.isPicture == target.isPicture &&
+                      (target.isPicture ? finish.number == target.number : finish.name == target.name);
+    if (!fits) {
+        error = origin + ": not the hand finish of " +
+                (target.isPicture ? "picture " + std::to_string(target.number) : "drawing " + target.name);
+        return false;
+    }
+    if (finish.width != target.width || finish.height != target.height) {
+        error = origin + ": a hand finish is " + std::to_string(finish.width) + " x " + std::to_string(finish.height) +
+                " cells, its drawing " + std::to_string(target.width) + " x " + std::to_string(target.height);
+        return false;
+    }
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const Cell& over = finish.cells[i];
+        const std::uint8_t keep = finish.keep[i];
+        if (!(keep & kKeepGlyph)) cells[i].glyph = over.glyph;
+        if (!(keep & kKeepForeground)) cells[i].foreground = over.foreground;
+        if (!(keep & kKeepBackground)) cells[i].background = over.background;
+    }
+    return true;
+}
+
+namespace {
+
+// Reads the hand finish beside `source`, if there is one; false on a broken one.
+bool ReadFinishFor(const std::filesystem::path& source, std::optional<SourceFile>& finish, std::string& error) {
+    const auto path = FinishPathFor(source);
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) return true;
+    std::string text;
+    if (!ReadTextFile(path, text)) {
+        error = "cannot read " + path.string();
+        return false;
+    }
+    finish = ParseSource(text, path.string(), error);
+    if (finish && !finish->isFinish) {
+        error = path.string() + ":1: a hand finish starts with \"finish picture NN\" or \"finish drawing NAME\"";
+        return false;
+    }
+    return finish.has_value();
+}
+
+}  // namespace
+
 std::optional<std::vector<std::uint8_t>> CompilePicture(const SourceFile& picture,
                                                         const std::filesystem::path& assetsDir,
-                                                        const std::string& origin, std::string& error) {
+                                                        const std::string& origin, std::string& error,
+                                                        const SourceFile* finish) {
     std::vector<Cell> cells = picture.cells;
     for (const Overlay& overlay : picture.overlays) {
         std::string text;
@@ -174,20 +244,26 @@ std::optional<std::vector<std::uint8_t>> CompilePicture(const SourceFile& pictur
             error = origin + ":" + std::to_string(overlay.line) + ": cannot read " + path.string();
             return std::nullopt;
         }
-        const auto drawing = ParseSource(text, path.string(), error);
+        auto drawing = ParseSource(text, path.string(), error);
         if (!drawing) return std::nullopt;
-        if (drawing->isPicture) {
+        if (drawing->isPicture || drawing->isFinish) {
             error = origin + ":" + std::to_string(overlay.line) + ": " + overlay.path + " is not a drawing";
             return std::nullopt;
         }
+        std::optional<SourceFile> drawingFinish;
+        if (!ReadFinishFor(path, drawingFinish, error)) return std::nullopt;
+        if (drawingFinish &&
+            !ApplyFinish(*drawingFinish, *drawing, drawing->cells, FinishPathFor(path).string(), error))
+            return std::nullopt;
         for (int r = 0; r < drawing->height; ++r)
             for (int c = 0; c < drawing->width; ++c) {
                 const int column = c + 1 + overlay.dx, row = r + 1 + overlay.dy;
                 if (row < 1 || row > 25 || column < overlay.clipFirst || column > overlay.clipLast) continue;
-                cells[static_cast<std::size_t>(row - 1) * 80 + (column - 1)] =
-                    drawing->cells[static_cast<std::size_t>(r) * drawing->width + c];
+                cells[static_cast<std::size_t>((row - 1) * 80 + (column - 1))] =
+                    drawing->cells[static_cast<std::size_t>(r * drawing->width + c)];
             }
     }
+    if (finish && !ApplyFinish(*finish, picture, cells, FinishPathFor(origin).string(), error)) return std::nullopt;
     std::vector<std::uint8_t> image = {80, 0, 25, 0, 4000 & 0xFF, 4000 >> 8};
     image.reserve(4006);
     for (const Cell& cell : cells) {
@@ -207,13 +283,15 @@ std::optional<std::vector<std::uint8_t>> CompilePictureFile(const std::filesyste
     }
     const auto source = ParseSource(text, path.string(), error);
     if (!source) return std::nullopt;
-    if (!source->isPicture) {
-        error = path.string() + ": a drawing, not a picture";
+    if (!source->isPicture || source->isFinish) {
+        error = path.string() + (source->isFinish ? ": a hand finish" : ": a drawing") + ", not a picture";
         return std::nullopt;
     }
+    std::optional<SourceFile> finish;
+    if (!ReadFinishFor(path, finish, error)) return std::nullopt;
     if (title) *title = source->title;
     if (number) *number = source->number;
-    return CompilePicture(*source, assetsDir, path.string(), error);
+    return CompilePicture(*source, assetsDir, path.string(), error, finish ? &*finish : nullptr);
 }
 
 }  // namespace art

@@ -81,11 +81,11 @@ BENCHMARK(BM_MusicSecond)
     ->Arg(static_cast<int>(host::OplCore::Nuked))
     ->Arg(static_cast<int>(host::OplCore::Dosbox))
     ->Arg(static_cast<int>(host::OplCore::Mame))
-    ->Iterations(99)  // the introduction and one whole loop of the tune
+    ->Iterations(117)  // the introduction and one whole loop of the tune
     ->Unit(benchmark::kMillisecond);
 
 void BM_MusicSecondWithoutEmulator(benchmark::State& state) { PlaySeconds(state, std::make_unique<SilentEmulator>()); }
-BENCHMARK(BM_MusicSecondWithoutEmulator)->Iterations(99)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MusicSecondWithoutEmulator)->Iterations(117)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -63,6 +63,11 @@ TEST(PictureSource, MalformedSourcesAreRefusedWithTheLine) {
         {"layer row before a layer", "picture 3\n|" + row80 + "|\n", ":2: layer row outside"},
         {"ragged drawing", "drawing d\n# two rows, one short\n[glyphs]\n|ab|\n|a|\n", "row 2 is 1 cells wide"},
         {"fg row short in a drawing", "drawing d\n[glyphs]\n|ab|\n[fg]\n|7|\n[bg]\n|00|\n", "[fg] row 1"},
+        {"keep mark outside a finish", "picture 3\n" + Layers(80, 25, row80, '7', '0').replace(120, 1, "\u00A6"),
+         "only in a hand finish"},
+        {"title in a finish", "finish picture 3\ntitle T\n", ":2: a hand finish holds layers only"},
+        {"overlay in a finish", "finish picture 3\noverlay a.drw at 0,0\n", ":2: a hand finish holds layers only"},
+        {"finish of nothing", "finish 3\n", ":1: the first line"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -103,6 +108,75 @@ TEST(PictureSource, CompilesLayersAndOverlaysWithClip) {
         ASSERT_TRUE(broken) << error;
         EXPECT_FALSE(art::CompilePicture(*broken, dir, "12.pic", error));
         EXPECT_NE(error.find(where), std::string::npos) << error;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+// A hand finish lies over what the layers and overlays make: each of its
+// layers replaces the one below except where it holds the keep mark.
+TEST(PictureSource, HandFinishesLieOverPicturesAndDrawingsAndKeepMarkedLayers) {
+    const auto dir = std::filesystem::temp_directory_path() / "textrally_finish_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "drawings");
+    std::filesystem::create_directories(dir / "pictures");
+    const std::string keep = "\u00A6";
+    std::ofstream(dir / "drawings" / "d.drw") << "drawing d\n" << Layers(3, 1, "abc", '1', '2');
+    // The drawing's finish turns its middle cell's glyph into 'X' and keeps its colours.
+    std::ofstream(dir / "drawings" / "d.finish")
+        << "# drawn by hand\nfinish drawing d\n[glyphs]\n|" << keep << "X" << keep << "|\n[fg]\n|" << keep << keep
+        << keep << "|\n[bg]\n|" << keep << keep << keep << "|\n";
+    std::ofstream(dir / "pictures" / "12.pic") << "picture 12\noverlay drawings/d.drw at 0,0\n"
+                                               << Layers(80, 25, std::string(80, '.'), 'F', '1');
+    // The picture's finish: cell 3,1 (the drawing's) only its glyph, cell 1,2 whole, cell 2,2 only its foreground.
+    const auto row = [&](const std::string& first) {
+        std::string r = first;
+        for (int c = 0; c < 80 - 3; ++c) r += keep;
+        return "|" + r + "|\n";
+    };
+    const std::string kept = keep + keep + keep;
+    std::string finish = "# drawn by hand\nfinish picture 12\n[glyphs]\n" + row(keep + keep + "Y");
+    finish += row("Z" + keep + keep);
+    for (int r = 2; r < 25; ++r) finish += row(kept);
+    finish += "[fg]\n" + row(kept) + row("EA" + keep);
+    for (int r = 2; r < 25; ++r) finish += row(kept);
+    finish += "[bg]\n" + row(kept) + row("4" + keep + keep);
+    for (int r = 2; r < 25; ++r) finish += row(kept);
+    std::ofstream(dir / "pictures" / "12.finish") << finish;
+
+    std::string error;
+    const auto image = art::CompilePictureFile(dir / "pictures" / "12.pic", dir, error);
+    ASSERT_TRUE(image) << error;
+    const auto cell = [&](int column, int r) {
+        const auto i = static_cast<std::size_t>(6 + 2 * (80 * (r - 1) + column - 1));
+        return std::make_pair(int((*image)[i]), int((*image)[i + 1]));
+    };
+    EXPECT_EQ(cell(1, 1), std::make_pair('a' + 0, 0x21)) << "kept whole";
+    EXPECT_EQ(cell(2, 1), std::make_pair('X' + 0, 0x21)) << "the drawing's finish, wherever it is placed";
+    EXPECT_EQ(cell(3, 1), std::make_pair('Y' + 0, 0x21)) << "the picture's finish over the drawing";
+    EXPECT_EQ(cell(1, 2), std::make_pair('Z' + 0, 0x4E)) << "replaced whole";
+    EXPECT_EQ(cell(2, 2), std::make_pair('.' + 0, 0x1A)) << "only the foreground";
+    EXPECT_EQ(cell(3, 2), std::make_pair('.' + 0, 0x1F));
+
+    // A finish that belongs elsewhere, or does not fit its drawing, stops the build.
+    struct Broken {
+        std::filesystem::path file;
+        std::string text;
+        const char* message;
+    };
+    const Broken broken[] = {
+        {dir / "pictures" / "12.finish", "finish picture 13\n" + Layers(80, 25, std::string(80, '.'), '7', '0'),
+         "12.finish: not the hand finish of picture 12"},
+        {dir / "pictures" / "12.finish", "picture 12\n" + Layers(80, 25, std::string(80, '.'), '7', '0'),
+         "12.finish:1: a hand finish starts with"},
+        {dir / "drawings" / "d.finish", "finish drawing d\n" + Layers(2, 1, "ab", '1', '2'),
+         "d.finish: a hand finish is 2 x 1 cells, its drawing 3 x 1"},
+    };
+    for (const auto& b : broken) {
+        std::filesystem::remove(dir / "pictures" / "12.finish");
+        std::ofstream(b.file) << b.text;
+        EXPECT_FALSE(art::CompilePictureFile(dir / "pictures" / "12.pic", dir, error)) << b.message;
+        EXPECT_NE(error.find(b.message), std::string::npos) << error;
+        std::filesystem::remove(b.file);
     }
     std::filesystem::remove_all(dir);
 }

@@ -21,8 +21,8 @@ void ExpectSameAsAdplug(const std::vector<std::uint8_t>& module, int ticks) {
 
 TEST(AgainstAdplug, TheBuiltInTuneOverTwoFullLoops) {
     const std::vector<std::uint8_t> tune(music::EmbeddedTune(), music::EmbeddedTune() + music::EmbeddedTuneSize());
-    // Introduction once, then the ten patterns of the loop twice, at 64 lines of 7 ticks.
-    const int ticks = 64 * 7 * (1 + 2 * 10) + 100;
+    // Introduction once, then the twelve entries of the loop twice, at 64 lines of 7 ticks.
+    const int ticks = 64 * 7 * (1 + 2 * 12) + 100;
     ExpectSameAsAdplug(tune, ticks);
 }
 

@@ -162,8 +162,8 @@ TEST(TickDriver, AfterTheLastChorusTheLoopStartsAgainAtTheVerse) {
         if (pattern != patterns.back()) patterns.push_back(pattern);
     }
     // The introduction once, then verse, chorus, interlude, bridge, breakdown,
-    // solo and last chorus, and round again.
-    const std::vector<int> expected{0, 1, 2, 3, 4, 8, 9, 5, 6, 10, 7, 1, 2, 3, 4, 8, 9, 5, 6, 10, 7, 1, 2};
+    // solo and the last chorus (the chorus again, then its turnaround), and round again.
+    const std::vector<int> expected{0, 1, 2, 3, 4, 8, 9, 5, 6, 10, 11, 3, 7, 1, 2, 3, 4, 8, 9, 5, 6, 10, 11};
     EXPECT_EQ(patterns, expected);
 }
 

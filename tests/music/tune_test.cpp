@@ -35,20 +35,20 @@ TEST(BuiltInTune, HasTheShapeTheGameExpects) {
         EXPECT_GT(tune[p], last) << "instruments in ascending order";
         last = tune[p];
     }
-    EXPECT_EQ(instruments, 9);
+    EXPECT_EQ(instruments, 11);
     ++p;
     const std::vector<std::uint8_t> orders(tune.begin() + static_cast<long>(p) + 1,
                                            tune.begin() + static_cast<long>(p) + 1 + tune[p]);
-    EXPECT_EQ(orders, (std::vector<std::uint8_t>{0, 1, 2, 3, 4, 8, 9, 5, 6, 10, 7, 0x81}));
+    EXPECT_EQ(orders, (std::vector<std::uint8_t>{0, 1, 2, 3, 4, 8, 9, 5, 6, 10, 11, 3, 7, 0x81}));
     p += 1 + orders.size();
     int patterns = 0;
     for (int n = 0; n < 32; ++n) {
         const int offset = tune[p + 2 * n] | (tune[p + 2 * n + 1] << 8);
         if (offset == 0) continue;
         ++patterns;
-        EXPECT_LT(n, 11);
+        EXPECT_LT(n, 12);
     }
-    EXPECT_EQ(patterns, 11);
+    EXPECT_EQ(patterns, 12);
 }
 
 struct Refusal {
@@ -161,7 +161,7 @@ class TuneLevels : public testing::TestWithParam<const char*> {};
 
 TEST_P(TuneLevels, UseTheHeadroomWithoutClipping) {
     const std::string path = testing::TempDir() + "levels-" + GetParam() + ".wav";
-    ASSERT_EQ(RunSim({"--wav", path, "--seconds", "99", "--rate", "22050", "--opl", GetParam()}), 0);
+    ASSERT_EQ(RunSim({"--wav", path, "--seconds", "117", "--rate", "22050", "--opl", GetParam()}), 0);
     const std::vector<std::uint8_t> wav = ReadFile(path);
     std::remove(path.c_str());
     ASSERT_GT(wav.size(), 44u);

@@ -3,7 +3,7 @@
 # sees, the exit status, and the terminal's settings before and after.
 #
 #   real_terminal.sh CASE TEXTRALLY [TEXTRALLY_SIM]
-#   CASE: quit | break | flood | small | play | gallery
+#   CASE: quit | break | flood | small | play | gallery | options_keys | options_normal
 set -u
 
 case_name=$1
@@ -102,14 +102,72 @@ ball() {
         done
     done
 }
-# The top row of the right paddle (column 79).
-right_top() {
+# The top row of the paddle in column $1 (1-based) on rows 3-23, or 0.
+paddle_top() {
     local r line
     for ((r = 3; r <= 23; r++)); do
         line=$(row "$r")
-        [[ ${line:78:1} == "█" ]] && { echo "$r"; return; }
+        [[ ${line:$(($1 - 1)):1} == "█" ]] && { echo "$r"; return; }
     done
     echo 0
+}
+
+# One key at a time, as a person types: the keyboard buffer holds fifteen.
+send_slowly() {
+    local key
+    for key in "$@"; do
+        tm send-keys "$key"
+        sleep 0.08
+    done
+}
+
+# Sends key $2 and waits until the paddle in column $1 moves the way $3 says (up or down).
+expect_paddle() {
+    local column=$1 key=$2 way=$3 before=0 now
+    for _ in $(seq 1 80); do
+        capture
+        before=$(paddle_top "$column")
+        ((before > 0)) && break
+        sleep 0.05
+    done
+    tm send-keys "$key"
+    for _ in $(seq 1 80); do
+        sleep 0.05
+        capture
+        now=$(paddle_top "$column")
+        if ((now > 0)); then
+            [[ $way == up ]] && ((now < before)) && return 0
+            [[ $way == down ]] && ((now > before)) && return 0
+        fi
+    done
+    fail "the paddle in column $column did not go $way on \"$key\" (row $before)"
+}
+
+# From the options screen, 9999 in the rounds field: the farewell picture's
+# prompt, then the program ends on a cleared terminal, cursor home and shown,
+# on the normal screen.
+farewell() {
+    send_slowly Down Down Enter
+    sleep 0.3
+    send_slowly 9 9 9 9 Enter
+    wait_for_text "Press any key to continue"
+    send_slowly Space
+    expect_status 0
+    expect_stty_restored
+    capture
+    [[ -z $(tr -d ' \n' <<<"$screen") ]] || fail "the screen is not cleared"
+    local cursor
+    cursor=$(tm display -p '#{cursor_x},#{cursor_y},#{cursor_flag},#{alternate_on}')
+    [[ $cursor == "0,0,1,0" ]] || fail "cursor at $cursor (x,y,visible,alternate screen), expected 0,0,1,0"
+}
+
+# From the title to the options screen.
+to_options() {
+    wait_for_text "Press any key to continue"
+    send_slowly x
+    wait_for_text "opponents"
+    send_slowly Down Enter
+    wait_for_text "players"
 }
 
 case $case_name in
@@ -218,13 +276,13 @@ play)
 
     # The right paddle answers player two's keys.
     capture
-    top0=$(right_top)
+    top0=$(paddle_top 79)
     tm send-keys 8
     up=""
     for _ in $(seq 1 60); do
         sleep 0.05
         capture
-        t=$(right_top)
+        t=$(paddle_top 79)
         ((t > 0 && t < top0)) && { up=$t; break; }
     done
     [[ -n $up ]] || fail "the right paddle did not go up from row $top0"
@@ -233,7 +291,7 @@ play)
     for _ in $(seq 1 60); do
         sleep 0.05
         capture
-        t=$(right_top)
+        t=$(paddle_top 79)
         ((t > up)) && { down=$t; break; }
     done
     [[ -n $down ]] || fail "the right paddle did not come down from row $up"
@@ -286,6 +344,47 @@ gallery)
     tm send-keys Down Down Enter                # "quit"
     expect_status 0
     expect_stty_restored
+    ;;
+options_keys)
+    # Two players, six new keys bound in the key editor, a match where both
+    # paddles answer them, then 9999 ends the program.
+    start 80 25 --mute
+    to_options
+    send_slowly Enter
+    wait_for_text "Two Players"
+    # The key editor: player 1 w, s, x; player 2 i, k, m.
+    send_slowly Up Up Enter
+    send_slowly Enter w Down Enter s Down Enter x
+    send_slowly Right Enter m Up Enter k Up Enter i
+    send_slowly Right Enter
+    sleep 0.3
+    capture
+    [[ $(row 23) == *"w"*"i"* && $(row 24) == *"s"*"k"* && $(row 25) == *"x"*"m"* ]] || fail "the new keys are not shown"
+    send_slowly Down Enter
+    wait_for_text "opponents"
+    send_slowly Up Enter
+    wait_for_text "Enter Player ONEs Name"
+    send_slowly A n n Enter
+    wait_for_text "Enter Player TWOs Name"
+    send_slowly B o b Enter
+    wait_for_text "▀▀▀▀▀▀▀▀▀▀"
+    expect_paddle 2 w up
+    expect_paddle 2 x down
+    expect_paddle 79 i up
+    expect_paddle 79 m down
+    send_slowly Escape
+    wait_for_text "continue"
+    send_slowly Enter
+    wait_for_text "opponents"
+    send_slowly Down Enter
+    wait_for_text "players"
+    farewell
+    ;;
+options_normal)
+    # 9999 without the alternate screen.
+    start 80 25 "--mute --no-alt-screen"
+    to_options
+    farewell
     ;;
 *)
     echo "unknown case $case_name"

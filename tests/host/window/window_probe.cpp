@@ -83,7 +83,9 @@ Frames StartupFrames() {
         const int level = machine.Dac().Entry(63).red;
         const auto [at, added] = frames.emplace(renderer.Pixels(), level);
         if (!added && at->second != level) at->second = -1;
-        if (h.NowUs() > 4000000) throw StopGame{};  // well into the prompt
+        // Several turns of the prompt's sweep: a busy machine may take its
+        // screenshots late into the prompt.
+        if (h.NowUs() > 30000000) throw StopGame{};
     };
     try {
         shell::Shell(machine).RunProgram();

@@ -1,7 +1,6 @@
-#!/usr/bin/env python3
-"""Frame 03 of the secret animation: Bounce, pose "jump" (see bounce.py)."""
+"""Frame 03 of the secret animation: Bounce, pose "jump" (see tools/art/lib/bounce.py)."""
 
 import bounce
 
-if __name__ == "__main__":
-    bounce.Finish(3, "jump", "03_bounce_jump.py")
+def Make():
+    bounce.Finish(3, "jump")

@@ -1,13 +1,14 @@
-#!/usr/bin/env python3
 """The game-colour screen: GAME COLOURS in the portraits' small face over
 the colour bar on row 4, the marker's row 5 and the sample field (rows 6-23,
 columns 1-60) left black for the game's walls, paddles and ball, a hint
 under the field and the grey menu panel."""
 
-import kit
-from kit import cells, common
-import font
-from pixels import Canvas
+import cells
+import house
+import lettering
+import screens
+import sources
+from canvas import Canvas
 
 TITLE = "GAME COLOURS"
 HINT = "left and right pick a colour, enter keeps it"
@@ -16,20 +17,20 @@ FREE = [(24, 5, 18, 0)] + [(1, row, 60, 0) for row in range(6, 24)]
 
 def Draw():
     c = Canvas(0)
-    common.Sky(c, (24, 1, 0, 0, 0))
-    common.Stars(c, [(3, 1, "."), (57, 2, "+"), (61, 1, ".")])
-    font.Draw(c, 31 - font.Width(TITLE) // 2, 0, TITLE, [15, 11, 3], shadow=1)
+    house.Sky(c, (24, 1, 0, 0, 0))
+    house.Stars(c, [(3, 1, "."), (57, 2, "+"), (61, 1, ".")])
+    lettering.DrawSmall(c, 31 - lettering.SmallWidth(TITLE) // 2, 0, TITLE, [15, 11, 3], shadow=1)
     return c
 
 
 def Screen():
     screen = Draw().ToScreen("game colours")
     for row in range(4, 25):
-        kit.Blank(screen, 1, 62, row)
+        screens.Blank(screen, 1, 62, row)
     screen.Text(31 - len(HINT) // 2, 24, HINT, 8, 0)
-    kit.Panel(screen)
+    house.Panel(screen)
     screen.Canonical()
-    kit.ColourBar(screen, 24, 4)
+    screens.ColourBar(screen, 24, 4)
     return screen
 
 
@@ -40,16 +41,13 @@ def Sample(wall=1, paddle1=9, paddle2=9, ball=14):
     return w + [(31, 15, "\u25a0", ball, 0)]
 
 
-def Finish():
+def Make():
     screen = Screen()
-    kit.Done(cells.Check(screen, "08") + kit.CheckFree(screen, "08", FREE) + kit.CheckPanel(screen, "08", 7) +
-             kit.CheckBar(screen, "08", 24, 4))
-    kit.Write(8, "08_game_colours.py", "Game colours",
-              ["The game-colour screen: bar on row 4, marker row 5, the sample field rows 6-23, columns 1-60."],
-              screen)
-    menu = kit.MenuWrites(["paddle1", "paddle2", "ball", "wall", "back"], 3)
-    print(kit.Role(8, screen, menu + Sample(1, 12, 10, 14) + [(25, 5, " " * 16, 7, 0), (39, 5, "\u2191", 7, 0)]))
+    screens.Done(cells.Check(screen, "08") + screens.CheckFree(screen, "08", FREE) + screens.CheckPanel(screen, "08", 7) +
+             screens.CheckBar(screen, "08", 24, 4))
+    sources.WritePicture(8, "Game colours", screen,
+                         ["The game-colour screen: bar on row 4, marker row 5, the sample field rows 6-23, columns 1-60."])
+    sources.Preview(screen, "08")
+    menu = screens.MenuWrites(["paddle1", "paddle2", "ball", "wall", "back"], 3)
+    screens.Role(8, screen, menu + Sample(1, 12, 10, 14) + [(25, 5, " " * 16, 7, 0), (39, 5, "\u2191", 7, 0)])
 
-
-if __name__ == "__main__":
-    Finish()

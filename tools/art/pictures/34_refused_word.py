@@ -1,11 +1,13 @@
-#!/usr/bin/env python3
 """The answer to a rude word in the rounds field: TSK TSK! over a cross bar
 of soap with a stern face and a few bubbles, telling the player off in a
 speech box. Row 25 stays black for the continue prompt (column 30)."""
 
-import kit
-from kit import cells, common
-from pixels import Canvas
+import cells
+import house
+import lettering
+import screens
+import sources
+from canvas import Canvas
 
 HOT = [15, 15, 15, 15, 14, 14, 14, 14, 12, 12, 12, 12]
 SPEECH = ["Such language!", "Out it comes,", "with soap."]
@@ -19,7 +21,7 @@ LARGE = ["...##...", ".##..##.", ".#.....#", "#.W....#", "#......#", ".#....#.",
 
 
 def Bubble(c, x, y, sprite):
-    common.Sprite(c, x, y, sprite, {"#": 11, "W": 15})
+    house.Sprite(c, x, y, sprite, {"#": 11, "W": 15})
 
 
 def Soap(c):
@@ -49,9 +51,9 @@ def Soap(c):
 
 def Draw():
     c = Canvas(0)
-    common.Sky(c, (22, 1, 1, 1, 0))
-    common.Stars(c, STARS)
-    kit.Letter(c, kit.letters.BIG, "TSK TSK!", 2, rows=HOT, depth=[4, 0], kern={"K ": 0, " T": 0})
+    house.Sky(c, (22, 1, 1, 1, 0))
+    house.Stars(c, STARS)
+    house.Letter(c, lettering.BIG, "TSK TSK!", 2, rows=HOT, depth=[4, 0], kern={"K ": 0, " T": 0})
     Soap(c)
     for x, y, sprite in ((12, 30, LARGE), (9, 22, SMALL), (59, 37, LARGE), (70, 31, SMALL), (4, 38, SMALL)):
         Bubble(c, x, y, sprite)
@@ -62,26 +64,24 @@ def Screen():
     screen = Draw().ToScreen("refused word")
     # The speech box on light grey, its tail pointing at the soap.
     for row in range(13, 18):
-        kit.Blank(screen, 59, 76, row, 7)
+        screens.Blank(screen, 59, 76, row, 7)
     for i, text in enumerate(SPEECH):
         screen.Text(60, 14 + i, text, 0, 7)
     screen.Put(58, 16, "\u2588", 7, 0)
     screen.Put(57, 17, "\u2580", 7, 0)
     screen.Put(58, 17, "\u2580", 7, 0)
-    kit.Blank(screen, 1, 80, 23)
+    screens.Blank(screen, 1, 80, 23)
     screen.Text(41 - len(LINE) // 2, 23, LINE, 7, 0)
-    kit.Blank(screen, 1, 80, 25)
+    screens.Blank(screen, 1, 80, 25)
     screen.Canonical()
     return screen
 
 
-def Finish():
+def Make():
     screen = Screen()
-    kit.Done(cells.Check(screen, "34") + common.CheckPrompt(screen, "34"))
-    kit.Write(34, "34_refused_word.py", "Tsk tsk", ["A rude word in the rounds field; the continue prompt goes at 30,25."],
-              screen)
-    print(kit.Role(34, screen, kit.Prompt()))
+    screens.Done(cells.Check(screen, "34") + cells.CheckPrompt(screen, "34"))
+    sources.WritePicture(34, "Tsk tsk", screen,
+                         ["A rude word in the rounds field; the continue prompt goes at 30,25."])
+    sources.Preview(screen, "34")
+    screens.Role(34, screen, screens.Prompt())
 
-
-if __name__ == "__main__":
-    Finish()

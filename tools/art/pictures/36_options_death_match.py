@@ -1,14 +1,10 @@
-#!/usr/bin/env python3
 """The options screen while the death match is on: the options picture with
 its cog running hot and a notice beside the speed track that the space bar
 holds a surprise in the game."""
 
-import importlib
-
-import kit
-from kit import common
-
-options = importlib.import_module("33_options")
+import options_screen
+import screens
+import sources
 
 NOTICE = [(9, "\u25a0 Death Match Mode \u25a0", 12),
           (11, "in a match, try the", 7),
@@ -17,24 +13,22 @@ NOTICE = [(9, "\u25a0 Death Match Mode \u25a0", 12),
 
 
 def Draw():
-    c = options.Draw(options.HOT)
+    c = options_screen.Draw(options_screen.HOT)
     return c
 
 
 def Screen():
-    screen = options.Screen(Draw)
+    screen = options_screen.Screen(Draw)
     for row, text, fg in NOTICE:
         screen.Text(51 - len(text) // 2, row, text, fg, 0)
     return screen
 
 
-def Finish():
+def Make():
     screen = Screen()
-    kit.Done(options.Check(screen, "36"))
-    kit.Write(36, "36_options_death_match.py", "Options, death match",
-              ["The options screen while the death match is on; the same blanks as picture 33."], screen)
-    print(kit.Role(36, screen, options.Writes()))
+    screens.Done(options_screen.Check(screen, "36"))
+    sources.WritePicture(36, "Options, death match", screen,
+                         ["The options screen while the death match is on; the same blanks as picture 33."])
+    sources.Preview(screen, "36")
+    screens.Role(36, screen, options_screen.Writes())
 
-
-if __name__ == "__main__":
-    Finish()

@@ -1,0 +1,51 @@
+"""The title picture: the TEXTRALLY logo in a night sky, the credit line,
+and below them the court as the game shows it: both walls, both paddles and
+the ball that came off the left paddle, bounced off the top wall and now
+streaks towards the right one. Row 25 stays black for the continue prompt
+(column 30, 25 cells)."""
+
+import cells
+import house
+import sources
+from canvas import Canvas, Mix
+
+CREDIT = "a text-mode rally game  \u00b7  (c) 2026 the textrally team"
+STARS = [(3, 1, "."), (12, 1, "+"), (21, 1, "."), (33, 1, "."), (47, 1, "+"), (58, 1, "."),
+         (66, 1, "."), (75, 1, "+"), (79, 1, "."), (2, 5, "."), (79, 6, "+"), (1, 9, "+"), (78, 9, ".")]
+
+
+def Draw():
+    c = Canvas(0)
+    house.Sky(c, (10, 1, 1, 0, 0))
+    house.Stars(c, STARS)
+    house.Logo(c, "TEXTRALLY", 2)
+    c.Text((80 - len(CREDIT)) // 2 + 1, 10, CREDIT, 11, 0)
+    c.Cell((80 - len(CREDIT)) // 2 + 25, 10, "\u00b7", 14, 0)
+    # The court: walls on rows 13 and 24, lit from above, the field black
+    # between them with a faint glow along each wall.
+    house.Fill(c, 13, 25, 0)
+    house.Wall(c, 0, 79, 24)
+    house.Wall(c, 0, 79, 46)
+    house.Fill(c, 14, 14, Mix(1, 0, 1))
+    house.Fill(c, 23, 23, Mix(1, 0, 1))
+    for row in range(15, 23, 2):
+        c.Cell(40, row, "\u00b7", 8, 0)
+    house.Paddle(c, 5, 31, 40)
+    house.Paddle(c, 73, 35, 44)
+    house.Comet(c, house.Path([(8, 35), (31, 27), (55, 37)], 0.5), 55)
+    house.Ball(c, 55, 35)
+    return c
+
+
+def Make():
+    screen = Draw().ToScreen("title")
+    for col in range(1, 81):
+        screen.Put(col, 25, " ", 7, 0)
+    screen.Canonical()
+    problems = cells.Check(screen, "37") + cells.CheckPrompt(screen, "37") + \
+        cells.Contrast(screen, "37", (1, 10, 80, 10))
+    sources.Report(problems)
+    sources.WritePicture(37, "Title screen", screen,
+                         ["The title picture: the continue prompt goes on row 25 from column 30."])
+    sources.Preview(screen, "37")
+
