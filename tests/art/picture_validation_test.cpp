@@ -86,12 +86,20 @@ TEST_P(EveryPicture, IsValidAndLeavesItsPlacesFree) {
     if (InSet(n, {{6, 6}, {12, 22}, {34, 35}, {37, 38}})) promptFree(30, 25);
     if (InSet(n, {{23, 32}})) promptFree(20, 25);
     if (n == 7) promptFree(16, 20);
-    // The introduction caption "Your opponent is:".
-    if (InSet(n, {{12, 21}}))
-        for (int column = 1; column <= 17; ++column) {
-            EXPECT_TRUE(v.Blank(column, 1)) << "caption place at " << column;
-            EXPECT_EQ(v.Attr(column, 1) >> 4, 0) << "caption stands on black";
+    // The introduction caption "Your opponent is:" with a black margin (column
+    // 18 and the row below), and the prompt's row black from column 28 to 56 so
+    // that no art reads on into the prompt.
+    if (InSet(n, {{12, 21}})) {
+        const auto black = [&](int column, int row, const char* what) {
+            EXPECT_TRUE(v.Blank(column, row)) << what << " at " << column << "," << row;
+            EXPECT_EQ(v.Attr(column, row) >> 4, 0) << what << " on black at " << column << "," << row;
+        };
+        for (int column = 1; column <= 18; ++column) {
+            black(column, 1, "caption place");
+            black(column, 2, "caption margin");
         }
+        for (int column = 28; column <= 56; ++column) black(column, 25, "prompt row");
+    }
     // The name entry: request and name from column 52 of rows 5 and 8, on grey.
     if (n == 11)
         for (const int row : {5, 8})

@@ -21,6 +21,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "lib"))
 
+import canvas  # noqa: E402
 import sources  # noqa: E402
 
 
@@ -55,7 +56,13 @@ def main():
     sources.PREVIEW = args.preview
     for script in Select(args.scripts):
         sources.SCRIPT = script
-        runpy.run_path(script)["Make"]()
+        try:
+            runpy.run_path(script)["Make"]()
+        except canvas.TwoBrightError as e:
+            print(e, file=sys.stderr)
+            print("make_all.py: %s stopped: cells that need two bright colours" % os.path.basename(script),
+                  file=sys.stderr)
+            return 1
     return 0
 
 

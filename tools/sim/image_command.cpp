@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "host/pixels/text_renderer.h"
 #include "screen/screen_catalogue.h"
@@ -76,6 +77,22 @@ bool SavePng(const host::pixels::Image& image, const std::string& path, int widt
         return false;
     }
     return true;
+}
+
+bool SaveRgba(const host::pixels::Image& image, const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(image.pixels.size() * 4);
+    for (const std::uint32_t p : image.pixels) {
+        const std::uint32_t abgr = image.order == host::pixels::PixelOrder::Abgr
+                                       ? p
+                                       : (p & 0xFF00FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        for (int c = 0; c < 4; ++c) bytes.push_back(static_cast<std::uint8_t>(abgr >> (8 * c)));
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    bool ok = file && std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (file && std::fclose(file) != 0) ok = false;
+    if (!ok) std::fprintf(stderr, "textrally-sim: cannot write %s\n", path.c_str());
+    return ok;
 }
 
 int RunIconCommand(int argc, char** argv) {

@@ -19,6 +19,9 @@ bool ParseSize(const std::string& text, int& width, int& height);
 // Writes the image, resampled first when width > 0. Prints a message on failure.
 bool SavePng(const host::pixels::Image& image, const std::string& path, int width, int height);
 
+// Writes the pixels as raw R, G, B, A bytes, row after row. Prints a message on failure.
+bool SaveRgba(const host::pixels::Image& image, const std::string& path);
+
 // textrally-sim icon OUT [--size N]: the title picture at 4:3 in the middle of
 // a transparent N x N square (256 by default).
 int RunIconCommand(int argc, char** argv);

@@ -1,9 +1,12 @@
 // textrally-sim: runs the game on the headless host.
 //
-//   textrally-sim play SCRIPT [--attributes] [--palette] [--png OUT [--size WxH]]
+//   textrally-sim play SCRIPT [--attributes] [--palette] [--png OUT [--size WxH]] [--rgba OUT] [--settle MS]
 //       plays the key script and prints the screen each scripted key is typed on, and the last one
 //       (--png: the last screen also as the window shows it; --png-before-key N: the screen
-//       the Nth scripted key is typed on, as the window shows it)
+//       the Nth scripted key is typed on, as the window shows it; --rgba: the last screen's 720x400
+//       pixels as raw R, G, B, A bytes, which the browser test compares its canvas with; --settle MS:
+//       the game stops MS of virtual time after the last scripted key even where it animates, as at a
+//       prompt)
 //   textrally-sim picture NN --bin OUT | --ans OUT | --png OUT [--size WxH] [--font-width=8]
 //       exports a built-in picture for the art tools, or as the window shows it
 //   textrally-sim icon OUT [--size N]
@@ -28,6 +31,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: textrally-sim play SCRIPT [--attributes] [--palette] [--png OUT] [--png-before-key N OUT] [--size WxH]\n"
+                 "                         [--rgba OUT] [--settle MS]\n"
                  "       textrally-sim picture NN --bin OUT | --ans OUT | --png OUT [--size WxH] [--font-width=8]\n"
                  "       textrally-sim icon OUT [--size N]\n"
                  "       textrally-sim music --wav OUT --seconds N | --rad OUT\n"
@@ -38,7 +42,8 @@ int Usage() {
 int Play(int argc, char** argv) {
     if (argc < 3) return Usage();
     bool attributes = false, palette = false;
-    std::string pngPath, snapPath;
+    std::string pngPath, snapPath, rgbaPath;
+    long settleMs = -1;
     int pngWidth = 0, pngHeight = 0;
     long snapKey = 0;  // --png-before-key N OUT: the screen just before the Nth scripted key
     for (int i = 3; i < argc; ++i) {
@@ -49,6 +54,8 @@ int Play(int argc, char** argv) {
             snapKey = std::atol(argv[++i]);
             snapPath = argv[++i];
         }
+        else if (std::strcmp(argv[i], "--rgba") == 0 && i + 1 < argc) rgbaPath = argv[++i];
+        else if (std::strcmp(argv[i], "--settle") == 0 && i + 1 < argc) settleMs = std::strtol(argv[++i], nullptr, 10);
         else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc && sim::ParseSize(argv[i + 1], pngWidth, pngHeight)) ++i;
         else return Usage();
     }
@@ -86,6 +93,18 @@ int Play(int argc, char** argv) {
         else std::snprintf(why, sizeof why, "before key %u/%u", key.key.charCode, key.key.scanCode);
         show(why);
     };
+    if (settleMs >= 0) {
+        std::uint64_t lastKeyUs = 0;
+        const auto chained = host.onScriptedKey;
+        host.onScriptedKey = [&, chained](host::HeadlessHost& h, const host::ScriptedKey& key) {
+            chained(h, key);
+            lastKeyUs = h.NowUs();
+        };
+        host.onSleep = [&](host::HeadlessHost& h, std::uint32_t) {
+            if (h.ScriptLeft() == 0 && h.NowUs() >= lastKeyUs + static_cast<std::uint64_t>(settleMs) * 1000)
+                throw host::ScriptExhausted{};
+        };
+    }
     int status = 0;
     const char* ending = "";
     try {
@@ -115,6 +134,7 @@ int Play(int argc, char** argv) {
                 static_cast<double>(host.NowUs()) / 1e6);
     if (!pngPath.empty() && !sim::SavePng(sim::RenderScreen(machine.Cells(), machine.Dac(), 9), pngPath, pngWidth, pngHeight))
         return 1;
+    if (!rgbaPath.empty() && !sim::SaveRgba(sim::RenderScreen(machine.Cells(), machine.Dac(), 9), rgbaPath)) return 1;
     return snapFailed ? 1 : 0;
 }
 

@@ -8,7 +8,7 @@ import house
 import portrait
 from canvas import Canvas, Ramp
 
-STONE = Ramp(0, 8, 8, 8, 7, 7)
+STONE = Ramp(8, 8, 8, 8, 7, 7)  # the shadow side stays stone, never a hole
 FERN = Ramp(0, 2, 2, 10)
 
 
@@ -53,12 +53,13 @@ def Frond(c, x, y, angle, length):
 
 def Draw():
     c = Canvas(0)
-    house.Bands(c, Ramp(0, 0, 0, "4/0:1", "4/0:2", "4/0:3", 4, "12/4:1", "12/4:2"), 21)
-    # Distant lava seams.
+    # A calm night over a lava field: one dark-red tone, the glowing ground low.
+    house.Bands(c, Ramp(0, 0, 0, "4/0:1"), 17)
+    house.Bands(c, Ramp(4), 3, 17)
     for x in range(80):
-        y = 36 + 2 * math.sin(x * 0.2)
-        c.Set(x, y, 12 if x % 9 else 14)
-        c.Set(x, y + 1, 4)
+        y = 35 + 1.5 * math.sin(x * 0.15)
+        c.Set(x, y, 12)
+        c.Set(x, y + 1, 14 if 20 < (x * 7) % 40 < 24 else 12)
     c.Rect(0, 40, 79, 49, 0)
 
     # Shoulders and chest: a broad slab of columns.
@@ -76,9 +77,12 @@ def Draw():
     c.Line(33, 25, 47, 24.5, 0)
     c.Line(34, 26, 46, 25.5, 4)
     # Cracks with the glow inside.
-    for (x0, y0, x1, y1) in ((29, 8, 32, 13), (50, 20, 52, 27), (22, 33, 27, 38), (55, 34, 60, 31)):
-        c.Line(x0, y0, x1, y1, 4)
-        c.Set((x0 + x1) / 2, (y0 + y1) / 2, 12)
+    # Three glowing cracks that branch: a yellow core in a light-red rim.
+    for path in (((30, 8), (32, 12), (31, 15)), ((51, 20), (52, 24), (50, 28)), ((24, 31), (27, 35), (26, 38))):
+        for (x0, y0), (x1, y1) in zip(path, path[1:]):
+            c.Line(x0 + 1, y0, x1 + 1, y1, 12)
+            c.Line(x0, y0, x1, y1, 14)
+    c.Line(52, 24, 55, 26, 12)
     # Moss along the tops.
     for x in list(range(12, 26)) + list(range(55, 69)):
         if (x * 3) % 7 < 3:
@@ -93,7 +97,6 @@ def Draw():
         Frond(c, x, y, a, l)
 
     portrait.Nameplate(c, "Basalt Fern", [15, 10, 2], 0)
-    c.Text(11, 25, "opponent  8 of 10", 8, 0)
     return c
 
 

@@ -19,9 +19,9 @@ def Draw():
     c = Canvas(0)
     house.Bands(c, Ramp(0, 0, "2/0:1", "2/0:1", "2/0:2", "2/0:2", "2/0:3"), 21)
     # The moon, low on the left, and its glow.
-    c.Veil(14, 9, 8.5, 6.5, 2, 3)
     c.Ellipse(14, 9, 5, 5, shading.Shaded(Ramp(7, 7, 15, 15), 14, 9, 5, 5, ambient=0.4))
     c.Ellipse(16, 8, 1.2, 1.2, 7)
+    c.Ellipse(11.5, 11, 1.5, 1, 7)
     # Gravestones and the ground.
     for gx, gy, w, h in ((6, 32, 4, 9), (70, 30, 5, 11), (76, 34, 3, 7), (58, 35, 3, 6)):
         c.Rect(gx - w, gy, gx + w, 41, shading.Shaded(Ramp(0, 8, 8, 7), gx, gy + 3, w + 1, h))
@@ -32,19 +32,6 @@ def Draw():
         c.px[41][x] = 2
         for y in range(42, 50):
             c.px[y][x] = 0
-
-    # Scythe: a long snath across him, the blade sweeping over his head.
-    c.Line(26.5, 41, 58, 4, 6, width=2)
-    c.Line(26, 40, 57.5, 3, 14)
-    blade = []
-    for i in range(20):
-        t = i / 19.0
-        blade.append((58 - 30 * t, 3 + 2 * math.sin(t * math.pi) - 1 - 4 * t * t + 6 * t))
-    for i in range(20):
-        t = 1 - i / 19.0
-        blade.append((58 - 30 * t, 3 + 2 * math.sin(t * math.pi) - 1 - 4 * t * t + 6 * t + 3.5 * (1 - t) + 0.5))
-    c.Poly(blade, lambda x, y: canvas.Pick(BLADE, 0.2 + (60 - x) / 40.0))
-    c.Line(28, 6, 58, 3, 15)
 
     # Robe and hood: a tall cowl, falling folds.
     robe = [(22, 50), (27, 30), (31, 20), (34, 11), (40, 6), (46, 11), (50, 20), (54, 30), (59, 50)]
@@ -66,14 +53,29 @@ def Draw():
         c.Set(ex - 1 if ex < 40 else ex + 1, 17, 11)
     c.Set(40, 23, 8)
 
+    # Scythe: a long snath across him, the blade sweeping over his head.
+    c.Line(26.5, 41, 58, 4, 6, width=2)
+    c.Line(26, 40, 57.5, 3, 14)
+    # The blade: a crescent of steel from a collar on the snath's head, its
+    # cutting edge white along the inside curve, its back dark.
+    outer = [(58 - 30 * t, 2 + 12 * t ** 1.6) for t in [i / 16.0 for i in range(17)]]
+    inner = [(58 - 27 * t, 6 + 8 * t ** 1.3) for t in [i / 16.0 for i in range(17)]]
+    c.Poly(outer + inner[::-1], lambda x, y: 7)
+    for (x0, y0), (x1, y1) in zip(outer, outer[1:]):
+        c.Line(x0, y0, x1, y1, 8)
+    for (x0, y0), (x1, y1) in zip(inner, inner[1:]):
+        c.Line(x0, y0, x1, y1, 15)
+    c.Rect(55, 2, 60, 5, lambda x, y: 8 if x > 57 else 7)  # the collar
+    c.Set(55, 2, 15)
+
     # Bony hands on the snath.
-    for hx, hy in ((46, 20), (31, 38)):
-        c.Ellipse(hx, hy, 3, 2, shading.Shaded(BONE, hx, hy, 3, 2))
-        for k in range(3):
-            c.Set(hx - 1 + k, hy + 1, 8)
+    for hx, hy in ((43, 22), (31, 35)):  # gripping the snath: lit knuckles over it
+        c.Rect(hx - 2, hy - 1, hx + 2, hy + 2, lambda x, y: 15 if y == hy - 1 else 7)
+        for k in (-2, 0, 2):
+            c.Set(hx + k, hy + 1, 8)
+        c.Rect(hx - 3, hy, hx - 3, hy + 1, 7)  # the thumb
 
     portrait.Nameplate(c, "Grimsoul", [15, 10, 2], 0)
-    c.Text(11, 25, "opponent  4 of 10", 8, 0)
     return c
 
 

@@ -148,7 +148,6 @@ def Draw():
         c.Set(rx, 14, 15 if rx < 38 else 7)
 
     portrait.Nameplate(c, "Halbertine", [15, 12, 4], 0)
-    c.Text(11, 25, "opponent  3 of 10", 8, 0)
     return c
 
 

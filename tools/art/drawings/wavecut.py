@@ -9,7 +9,8 @@ import portrait
 import shading
 from canvas import Canvas, Ramp
 
-SKIN = Ramp(4, 6, 6, 12, 12)
+SKIN = portrait.SKIN
+LIFT = 4  # pixels the figure stands higher than drawn, above the name's band
 HAIR = Ramp(6, 14, 14, 15)
 STEEL = Ramp(8, 7, 7, 15)
 WATER = Ramp(1, 1, 1, 3, 3, 11)
@@ -18,24 +19,25 @@ SUIT = Ramp(0, 0, 8, 8, 7)
 
 def Draw():
     c = Canvas(0)
-    house.Bands(c, Ramp(0, "5/0:1", "5/0:2", "13/5:1", "12/4:1", "12/4:2"), 12)
+    # An evening sky in one calm ramp, black above to red at the horizon.
+    house.Bands(c, Ramp(0, 0, "5/0:1", "5/0:1", "5/0:2", "4/5:2", 4), 12)
     house.Bands(c, Ramp(1, 1), 13, 12)
-    # A low sun on the horizon.
-    c.Ellipse(16, 23, 5, 4, lambda x, y: 14 if y < 22 else None)
-    for y in (20, 22):
-        c.Line(10, y, 22, y, 12)
+    # A low sun sitting on the horizon: yellow, light red at its foot.
+    c.Ellipse(14, 24, 5.5, 4.5, lambda x, y: (14 if y < 22 else 12) if y < 24 else None)
 
     # The wave: a wall of water rising to the right, its lip curling over.
     def Top(x):
         if x < 16:
             return 29.0
-        return max(4.0, 29.0 - 25.0 * ((x - 16) / 56.0) ** 0.85)
+        return 31.0 if x < 22 else max(4.0, 31.0 - 27.0 * ((x - 22) / 50.0) ** 0.85)
 
     def Face(x, y):
         top = Top(x)
         if y < top:
             return None
         depth = (y - top) / 22.0
+        if x < 30:
+            return 3 if y < top + 2 else 1
         return canvas.Pick(WATER, 0.9 - depth * 0.9 + 0.15 * (x - 40) / 40.0)
     c.Rect(0, 0, 79, 41, Face)
     # The lip: a thick arc of water thrown forward from the crest.
@@ -45,22 +47,23 @@ def Draw():
         w = 3.2 - 1.8 * a / 200.0
         c.Line(x, y, x, y, canvas.Pick(WATER, 0.9 - 0.3 * a / 200.0), width=w)
         c.Set(x, y - w / 2, 15 if a < 150 else 11)
-    for x in range(16, 80):
+    for x in range(30, 80):  # the crest: one clean line of foam
         c.Set(x, Top(x), 15)
         c.Set(x, Top(x) + 1, 11)
-    for x, y, r in ((50, 12, 2.6), (47, 17, 2.2), (73, 3, 3.0), (56, 2, 2.5)):
-        c.Veil(x, y, r * 1.3, r, 15, 3)
-    for x in range(20, 80, 3):  # streaks on the wave face
-        y = Top(x) + 4 + (x * 7) % 9
-        c.Line(x, y, x + 2, y + 1, 11 if x % 2 else 3)
+    for x in range(22, 80, 6):  # a few long streaks down the wave face
+        y = Top(x) + 5 + (x * 7) % 7
+        c.Line(x, y, x + 4, y + 2, 3)
     for x in range(80):  # the trough he rides in
-        for y in range(40, 50):
-            c.Set(x, y, 1 if y < 42 else 0)
-        c.Set(x, 40, 3 if x % 5 else 11)
+        for y in range(37, 50):
+            c.Set(x, y, 1)
 
-    # Board under him.
-    c.Poly([(22, 41), (60, 38), (62, 40), (24, 43)], lambda x, y: 14 if y < 40 else 6)
-    c.Line(24, 42, 60, 39.5, 4)
+    sea = c
+    f = Canvas(None)  # the figure, drawn apart and set up onto the wave
+    # One board under him, yellow with a brown rail.
+    c.Poly([(20, 36), (58, 32), (64, 33), (58, 35.5), (24, 38.5)],
+           lambda x, y: 14 if y < 36.5 - 0.1 * (x - 20) else 6)
+    c.Line(22, 38, 60, 34.5, 6)
+    c = f
 
     # Body: wet-suit torso, a sash, legs bent to the board.
     c.Poly([(33, 24), (47, 24), (49, 31), (45, 33), (35, 33), (31, 31)],
@@ -70,17 +73,17 @@ def Draw():
     c.Line(33, 31, 47, 29, 12, width=2)
     c.Line(33, 32, 47, 30, 4)
     # Left arm down for balance, right arm raising the cutlass.
-    c.Line(33, 25, 25, 31, 6, width=3)
+    c.Line(33, 25, 25, 31, 6, width=4)
     c.Line(32.5, 24, 24.5, 30, 12)
     c.Ellipse(24, 32, 2, 2, shading.Shaded(SKIN, 24, 32, 2, 2))
-    c.Line(46, 25, 53, 19, 6, width=3)
+    c.Line(46, 25, 53, 19, 6, width=4)
     c.Line(46, 24, 52, 18, 12)
     c.Ellipse(54, 17, 2.2, 2.2, shading.Shaded(SKIN, 54, 17, 2.2, 2.2))
     # The cutlass: a curved blade sweeping up to the left, a brass guard.
     pts = []
     for i in range(16):
         t = i / 15.0
-        pts.append((54 - 4 * t + 6 * t * t, 16 - 15 * t))
+        pts.append((54 - 4 * t + 6 * t * t, 16 - 12 * t))
     for i, (x, y) in enumerate(pts):
         c.Line(x, y, x + 1, y + 0.5, 7, width=2)
         c.Set(x - 0.5, y, 15)
@@ -90,12 +93,12 @@ def Draw():
     # Head: sun-bleached hair streaming back, a sea-green bandana.
     c.Rect(38, 21, 42, 24, shading.CylinderShade(40, 2.5, SKIN))
     c.Ellipse(40, 15, 6, 7, shading.Shaded(SKIN, 40, 15, 6, 7, ambient=0.2))
-    for i in range(7):
-        c.Line(34, 10 + i, 26 - i * 0.5 - (i % 2) * 2, 12 + i * 1.4, canvas.Pick(HAIR, 0.9 - i * 0.1))
+    for i, (tx, ty) in enumerate(((23, 9), (21, 14), (24, 18), (28, 21))):  # swept strands in the wind
+        c.Line(35, 10 + 2 * i, tx, ty, 14, width=2.4)
+        c.Line(35, 11 + 2 * i, tx + 1, ty + 1, 6)
     c.Ellipse(40, 10, 6.5, 3.2, lambda x, y: shading.Shaded(HAIR, 40, 11, 7, 4)(x, y) if y < 11 else None)
     c.Rect(34, 11, 46, 12, lambda x, y: 10 if x < 40 else 2)
-    c.Line(34, 12, 29, 15, 2, width=1)
-    c.Line(34, 13, 30, 17, 10)
+    c.Line(34, 12, 30, 14, 2, width=2)
     # Eyes narrowed into the spray, a grin.
     c.Line(37, 15, 38, 15, 0)
     c.Line(42, 15, 43, 15, 0)
@@ -103,8 +106,12 @@ def Draw():
     c.Line(38, 19, 42, 19, 15)
     c.Line(38, 20, 42, 20, 4)
 
+    c = sea
+    for y in range(50):
+        for x in range(80):
+            if f.px[y][x] is not None:
+                c.Set(x, y - LIFT, f.px[y][x])
     portrait.Nameplate(c, "Wavecut", [15, 11, 3], 0)
-    c.Text(11, 25, "opponent  5 of 10", 8, 0)
     return c
 
 

@@ -4,12 +4,19 @@ mixes, drawing primitives and the conversion to cells.
 A pixel is a colour 0-15 or a Mix (a ░▒▓ shade of one colour over a dark
 one). Two stacked pixels become one cell: ▀/▄ with the brighter pixel as the
 foreground (backgrounds are 0-7 only), █ or a blank when they are equal, a
-shade glyph when both carry the same mix. Cells that would need two bright
-colours are reported."""
+shade glyph when both carry the same mix.
+
+A cell whose two pixels are both bright (8-15) cannot be shown: one colour
+would be lost. Every such cell is an error that stops the generation unless it
+is resolved: a cell drawn over it (Canvas.Cell), or a hand finish that gives it
+its own glyph or foreground."""
 
 import math
+import os
 
 import cells
+import sources
+import two_bright_pending
 
 from cells import LUMA, RGB  # noqa: F401  (LUMA is also read through this module)
 
@@ -180,7 +187,11 @@ class Canvas:
         self.cells.pop((col, row), None)
 
     # --- conversion -------------------------------------------------------
-    def ToScreen(self, report=None):
+    def ToScreen(self, name="picture", finish=None):
+        """The cells of the canvas. name is the drawing's or picture's name in
+        reports (and its key in two_bright_pending); finish is the hand finish
+        laid over it, relative to the assets folder: "pictures/11.finish".
+        A drawing's finish is found by its name."""
         s = cells.Screen(80, 25)
         conflicts = []
         for row in range(25):
@@ -194,10 +205,42 @@ class Canvas:
         for (col, row), cell in self.cells.items():
             s.Put(col, row, *cell)
         s.Canonical()
-        if report is not None and conflicts:
-            print("%s: %d two-bright cells: %s" % (report, len(conflicts),
-                  " ".join("%d,%d(%s/%s)" % (c, r, _s(t), _s(b)) for c, r, t, b in conflicts[:12])))
+        CheckTwoBright(name, conflicts, set(self.cells) | FinishedCells(name, finish))
         return s
+
+
+class TwoBrightError(Exception):
+    """Cells that would need two bright colours, none of them resolved."""
+
+
+def CheckTwoBright(name, conflicts, resolved):
+    """Raises TwoBrightError naming every unresolved cell that needs two bright
+    colours and is not on the pending list; notes listed cells that are resolved."""
+    pending = PendingCells(name)
+    open_ = [(c, r, t, b) for c, r, t, b in conflicts if (c, r) not in resolved]
+    errors = [(c, r, t, b) for c, r, t, b in open_ if (c, r) not in pending]
+    stale = sorted(pending - {(c, r) for c, r, _, _ in open_}, key=lambda p: (p[1], p[0]))
+    if stale:
+        print("%s: resolved, take off two_bright_pending: %s" % (name, " ".join("%d,%d" % p for p in stale)))
+    if errors:
+        raise TwoBrightError("\n".join(
+            "%s: column %d, row %d needs two bright colours (top %s, bottom %s); draw it "
+            "with one, draw a cell over it or finish it by hand" % (name, c, r, _s(t), _s(b))
+            for c, r, t, b in errors))
+
+
+def PendingCells(name):
+    return {tuple(int(v) for v in p.split(",")) for p in two_bright_pending.PENDING.get(name, "").split()}
+
+
+def FinishedCells(name, finish):
+    """Cells to which a hand finish gives its own glyph or foreground."""
+    path = sources.Find(finish or "drawings/%s.finish" % name)
+    if not os.path.exists(path):
+        return set()
+    layers = sources.FinishLayers(path)
+    return {(c + 1, r + 1) for r, (glyphs, fgs) in enumerate(zip(layers["glyphs"], layers["fg"]))
+            for c, (g, f) in enumerate(zip(glyphs, fgs)) if g != sources.KEEP or f != sources.KEEP}
 
 
 def _s(v):

@@ -2,7 +2,8 @@
 placed again, moved left by the shift its header names ("# gallery shift N")
 and cut at column 62, beside the grey panel of the main menu, where the game
 writes "next", "previous", "info" and "back". The panel's fifth place stays
-empty; under it ten pips show the opponent's rung on the ladder.
+empty; under it the rung in words and ten pips show the opponent's place on
+the ladder.
 
 The pictures hold only the panel and the overlay line: the portrait is the
 one drawing the introduction shows, so an edit to it shows in both. One
@@ -31,6 +32,7 @@ OPPONENTS = [
 ]
 LABEL_COLUMN, LABEL_WIDTH = 71, 8  # "previous"
 PIP_ROW, PIP_COLUMN = 24, 67
+RUNG_ROW, RUNG_COLUMN = 22, 64
 CLIP = (1, 62)
 
 
@@ -92,6 +94,9 @@ def MakePortrait(drawing):
     shift = Shift(drawing)
     screen = cells.Screen()
     Panel(screen, rung)
+    # The rung in words over the pips: the portrait's own, in its bottom-right
+    # corner, lies under the panel here.
+    screen.Text(RUNG_COLUMN, RUNG_ROW, "opponent %2d of 10" % rung, 8, 7)
     screen.Canonical()
     placed = cells.Screen()
     placed.Overlay(screen, 0, 0)

@@ -161,30 +161,21 @@ def Trail(c, points, fade):
             c.Set(x, y, colour)
 
 
-def Comet(c, points, ballCol):
-    """The ball's trail in cells: dots where it is old, then shades of brown
-    and of yellow growing towards the ball."""
-    age = {}
-    for i, (x, y) in enumerate(points):
-        age[(int(x) + 1, int(y // 2) + 1)] = i / float(len(points))
-    for (col, row), t in age.items():
-        if col >= ballCol:
-            continue
-        if t < 0.3:
-            if col % 2:
-                continue
-            glyph, fg = "\u00b7", 8
-        elif t < 0.5:
-            glyph, fg = "\u00b7", 6
-        elif t < 0.62:
-            glyph, fg = "\u2591", 6
-        elif t < 0.74:
-            glyph, fg = "\u2592", 6
-        elif t < 0.86:
-            glyph, fg = "\u2591", 14
-        else:
-            glyph, fg = "\u2592", 14
-        c.Cell(col, row, glyph, fg, 0)
+def Streak(c, start, end, fade=(6, 6, 14, 14, 14)):
+    """The ball's trail as one tapering streak of pixels from start (oldest)
+    to end (just behind the ball): one pixel thin at the tail, two at the
+    head, fading from brown to yellow. Choose the ends so that the streak
+    moves a whole number of pixels per pixel row (or rows per column): then
+    every step of it is the same length."""
+    (x0, y0), (x1, y1) = start, end
+    n = int(max(abs(x1 - x0), abs(y1 - y0)))
+    for i in range(n + 1):
+        t = i / float(n)
+        x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
+        colour = fade[min(len(fade) - 1, int(t * len(fade)))]
+        c.Set(x, y, colour)
+        if t > 0.55:
+            c.Set(x, y + 1, colour)
 
 
 def Bands(c, ramp, rows, start=0):

@@ -119,6 +119,11 @@ def FinishPath(path):
     return os.path.splitext(path)[0] + ".finish"
 
 
+def FinishLayers(path):
+    """The glyphs, fg and bg rows of a hand finish."""
+    return _Parse(path)[1]
+
+
 def ApplyFinish(screen, path):
     """Lays the hand finish at `path` over the screen, keeping every layer
     cell marked KEEP."""

@@ -9,6 +9,37 @@ from canvas import Canvas, Ramp
 PANEL = (4, 4, 35, 10)  # columns 4-35, rows 4-10: the game's texts go here
 
 
+# Three tiers of spectators, back to front: (top pixel row, first head, skin
+# colours, shirt colour). Heads two pixels square on shoulders four wide, two
+# pixels between neighbours; each tier shares one shirt colour.
+TIERS = [(16, 38, (6, 12, 6), 1), (20, 1, (12, 6), 3), (24, 4, (6, 12, 12), 5)]
+SPACING = (6, 5, 7, 6, 6, 5, 7, 6)
+
+
+def Crowd(c):
+    """The stands as rows of heads and shoulders, with a banner held up in the
+    back tier and a fan with both arms up in the front one."""
+    c.Rect(0, 16, 79, 30, 0)
+    heads = []
+    for top, x, skins, shirt in TIERS:
+        c.Rect(0, top + 1, 79, top + 3, 0)
+        i = 0
+        while x < 80:
+            c.Rect(x - 1, top + 3, x + 2, top + 5, shirt)
+            c.Rect(x, top + 1, x + 1, top + 2, skins[i % len(skins)])
+            heads.append((top, x))
+            x += SPACING[i % len(SPACING)]
+            i += 1
+    # The banner: a yellow flag on a brown pole behind the back tier.
+    c.Rect(57, 12, 57, 18, 6)
+    c.Rect(58, 12, 63, 15, 14)
+    # A fan in front with both arms up.
+    top, x = [h for h in heads if h[0] == 24][6]
+    c.Rect(x - 2, top - 1, x - 2, top + 3, 12)
+    c.Rect(x + 3, top - 1, x + 3, top + 3, 12)
+    c.Rect(0, 30, 79, 30, 0)
+
+
 def Draw():
     c = Canvas(0)
     house.Bands(c, Ramp(0, "1/0:1", "1/0:2"), 8)
@@ -19,16 +50,7 @@ def Draw():
         for lx in range(mx - 3, mx + 4, 2):
             c.Rect(lx, 2, lx, 3, 15)
         c.Veil(mx, 8, 6, 4, 7, 1)
-    # Stands: tiers of spectators, a sea of heads in the dark.
-    for y in range(16, 31):
-        tier = (y - 16) // 3
-        for x in range(80):
-            if y % 3 == 0:
-                c.Set(x, y, 0 if tier % 2 else 1)
-            else:
-                k = (x * 37 + y * 91 + tier * 13) % 17
-                col = (14, 6, 4, 6, 5, 15, 3, 6)[k % 8] if k < 8 else (8 if k % 3 == 0 else 0)
-                c.Set(x, y, col if (x + y) % 2 == 0 else (6 if k % 5 == 0 else 0))
+    Crowd(c)
     c.Rect(0, 31, 79, 31, 7)  # the barrier
     c.Rect(0, 32, 79, 32, 8)
     # The court: a dark blue floor, white lines, paddles and a ball in flight.
@@ -37,19 +59,20 @@ def Draw():
             c.Set(x, y, 1)
     c.Rect(2, 34, 77, 34, 15)
     c.Rect(2, 49, 77, 49, 7)
-    c.Rect(39, 35, 40, 48, lambda x, y: 9 if y % 3 else 1)
     c.Rect(5, 38, 6, 44, 10)
     c.Rect(72, 40, 73, 46, 12)
-    for i in range(10):  # the ball and its fading trail
-        x, y = 60 - i * 3.2, 38 + i * 0.8
-        c.Set(x, y, (15, 15, 11, 11, 3, 3, 9, 9, 1, 1)[i])
-    c.Rect(60, 37, 61, 38, 15)
+    house.Ball(c, 60, 37)
+    for row in range(19, 25):  # the net, one dash a row
+        c.Cell(40, row, "\u2590", 9, 1)
+    # The ball's trail: evenly spaced marks fading away from the ball.
+    for i, (col, row, fg) in enumerate(((57, 20, 11), (53, 21, 3), (49, 21, 3), (45, 22, 8))):
+        c.Cell(col, row, "\u2580" if i % 2 == 0 else "\u2584", fg, 1)
     return c
 
 
 def Make():
     c = Draw()
-    screen = c.ToScreen("board")
+    screen = c.ToScreen("board", "pictures/10.finish")
     x0, y0, x1, y1 = PANEL
     # A bevelled frame round the board, and its shadow on the stands.
     for col in range(x0 - 1, x1 + 2):
@@ -58,9 +81,6 @@ def Make():
     for row in range(y0, y1 + 1):
         screen.Put(x0 - 1, row, "\u2590", 15, 0)
         screen.Put(x1 + 1, row, "\u258c", 8, 0)
-        screen.Put(x1 + 2, row + 1, "\u2591", 8, 0)
-    for col in range(x0 + 1, x1 + 3):
-        screen.Put(col, y1 + 2, "\u2591", 8, 0)
     for row in range(y0, y1 + 1):
         for col in range(x0, x1 + 1):
             screen.Put(col, row, " ", 7, 7)

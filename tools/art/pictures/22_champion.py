@@ -10,12 +10,17 @@ import shading
 import sources
 from canvas import Canvas, Ramp
 
-GOLD = Ramp(4, 6, 6, 6, 14, 14, 15)
+# Gold: yellow for most of the cup, brown only on the shadow side, fading
+# through brown over black; white only as whole-cell glints.
+GOLD = Ramp("6/0:2", 6, 6, 14, 14, 14, 14)
+STARS = [(4, 3), (27, 2), (52, 2), (76, 2), (10, 1), (45, 1), (71, 5), (3, 8), (78, 9), (24, 6)]
 
 
-def Burst(c, cx, cy, r, colours):
-    for k in range(16):
-        a = k * math.pi / 8 + 0.2
+def Burst(c, cx, cy, r, colours, spokes=16):
+    """Spokes with black between them: the dark colour near the centre, the
+    bright one at the tips."""
+    for k in range(spokes):
+        a = k * 2 * math.pi / spokes + 0.2
         for i in range(int(r)):
             t = i / r
             if t < 0.35:
@@ -25,23 +30,31 @@ def Burst(c, cx, cy, r, colours):
     c.Set(cx, cy, 15)
 
 
+def CupShade(x, y):
+    """The bowl: yellow, brown on the lower-right third, brown over black at its rim."""
+    t = (x - 40) / 11.0 * 0.75 + (y - 8) / 12.0 * 0.65
+    if t > 0.78:
+        return GOLD[0]
+    return 6 if t > 0.42 else 14
+
+
 def Draw():
     c = Canvas(0)
     house.Bands(c, Ramp(0, 0, "1/0:1", "1/0:2", "5/1:1", "5/1:2"), 21)
-    house.Dots(c, [(4, 3), (27, 2), (52, 4), (76, 2), (70, 12), (8, 14), (33, 9), (60, 17)], 7)
-    Burst(c, 14, 10, 9, (14, 12))
+    Burst(c, 14, 10, 9, (12, 4))
     Burst(c, 66, 8, 10, (13, 5))
-    Burst(c, 60, 23, 7, (11, 3))
-    Burst(c, 20, 27, 6, (10, 2))
-    # Podium.
-    c.Rect(24, 36, 56, 41, shading.CylinderShade(40, 20, Ramp(0, 8, 8, 7, 7, 15)))
+    Burst(c, 60, 23, 7, (11, 3), 8)
+    Burst(c, 20, 27, 6, (10, 2), 8)
+    # The podium as a solid lit from the upper left: a white top edge, a grey
+    # front and a dark grey side face on the right.
+    c.Rect(24, 36, 56, 41, 7)
     c.Rect(24, 36, 56, 36, 15)
-    c.Rect(24, 37, 56, 37, 7)
+    c.Rect(55, 38, 56, 41, 8)
     c.Rect(0, 42, 79, 49, 0)
     # The trophy: a cup with handles, a stem and a base.
-    c.Ellipse(40, 12, 11, 10, lambda x, y: shading.Shaded(GOLD, 37, 8, 11, 10, ambient=0.3)(x, y) if y >= 8 else None)
-    c.Ellipse(40, 8, 11, 1.5, lambda x, y: 6 if y <= 8 else None)
-    c.Ellipse(40, 8, 9.5, 0.8, 4)
+    c.Ellipse(40, 12, 11, 10, lambda x, y: CupShade(x, y) if y >= 8 else None)
+    c.Ellipse(40, 8, 11, 1.5, lambda x, y: (14 if x < 44 else 6) if y <= 8 else None)
+    c.Ellipse(40, 8, 9.5, 0.8, 0)
     for d in (-1, 1):
         for a in range(0, 181, 4):
             t = math.radians(a)
@@ -54,16 +67,22 @@ def Draw():
     c.Rect(35, 31, 45, 33, 6)
     c.Rect(36, 32, 44, 32, 14)
     c.Glint(36, 6, 15)
-    # A star on the cup.
-    for (x, y) in ((40, 11), (39, 12), (40, 12), (41, 12), (38, 12), (42, 12), (40, 13), (39, 14), (41, 14)):
-        c.Set(x, y, 15)
+    c.Glint(35, 7, 15)
+    # A star engraved in the cup.
+    for (x, y) in ((40, 12), (39, 13), (40, 13), (41, 13), (38, 13), (42, 13), (40, 14), (39, 15), (41, 15)):
+        c.Set(x - 4, y, 6)
+    # Stars last, and only on the plain night: never over the cup, a burst or a shaded band.
+    for col, row in STARS:
+        top, bottom = c.Get(col - 1, 2 * row - 2), c.Get(col - 1, 2 * row - 1)
+        if top == bottom == 0:
+            c.Cell(col, row, "\u00b7", 7, 0)
     width = lettering.SmallWidth("CHAMPION")
     lettering.DrawSmall(c, 40 - width // 2, 42, "CHAMPION", [15, 14, 6], 4)
     return c
 
 
 def Make():
-    screen = Draw().ToScreen("champion")
+    screen = Draw().ToScreen("champion", "pictures/22.finish")
     for col in range(30, 55):
         screen.Put(col, 25, " ", 7, 0)
     screen.Text(3, 25, "all ten beaten", 8, 0)

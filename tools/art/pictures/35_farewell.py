@@ -24,8 +24,8 @@ def Draw():
     house.Wall(c, 0, 79, 44)
     house.Fill(c, 22, 22, Mix(1, 0, 1))
     house.Paddle(c, 8, 33, 41)
-    house.Comet(c, house.Path([(11, 37), (30, 31), (44, 24), (53, 15)], 0.5), 55)
-    house.Ball(c, 54, 13)
+    house.Streak(c, (35, 25), (51, 17))
+    house.Ball(c, 52, 15)
     return c
 
 

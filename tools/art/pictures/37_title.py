@@ -1,7 +1,7 @@
 """The title picture: the TEXTRALLY logo in a night sky, the credit line,
 and below them the court as the game shows it: both walls, both paddles and
-the ball that came off the left paddle, bounced off the top wall and now
-streaks towards the right one. Row 25 stays black for the continue prompt
+the ball that bounced off the top wall and now streaks towards the right
+paddle. Row 25 stays black for the continue prompt
 (column 30, 25 cells)."""
 
 import cells
@@ -21,18 +21,20 @@ def Draw():
     house.Logo(c, "TEXTRALLY", 2)
     c.Text((80 - len(CREDIT)) // 2 + 1, 10, CREDIT, 11, 0)
     c.Cell((80 - len(CREDIT)) // 2 + 25, 10, "\u00b7", 14, 0)
-    # The court: walls on rows 13 and 24, lit from above, the field black
-    # between them with a faint glow along each wall.
+    # The court: walls on rows 13 and 23, lit from above, the field black
+    # between them with a faint glow along each wall; row 24 stays black
+    # between the court and the prompt.
     house.Fill(c, 13, 25, 0)
     house.Wall(c, 0, 79, 24)
-    house.Wall(c, 0, 79, 46)
+    house.Wall(c, 0, 79, 44)
     house.Fill(c, 14, 14, Mix(1, 0, 1))
-    house.Fill(c, 23, 23, Mix(1, 0, 1))
-    for row in range(15, 23, 2):
+    house.Fill(c, 22, 22, Mix(1, 0, 1))
+    for row in range(15, 22, 2):
         c.Cell(40, row, "\u00b7", 8, 0)
-    house.Paddle(c, 5, 31, 40)
-    house.Paddle(c, 73, 35, 44)
-    house.Comet(c, house.Path([(8, 35), (31, 27), (55, 37)], 0.5), 55)
+    house.Paddle(c, 5, 29, 38)
+    house.Paddle(c, 73, 33, 42)
+    # The ball came off the top wall and streaks towards the right paddle.
+    house.Streak(c, (30, 28), (54, 36))
     house.Ball(c, 55, 35)
     return c
 

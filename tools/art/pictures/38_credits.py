@@ -35,21 +35,20 @@ def Draw():
     c.Rect(0, 2 * bottom - 1, 79, 2 * bottom - 1, 9)
     house.Paddle(c, 2, 2 * top + 1, 2 * bottom - 4)
     house.Paddle(c, 76, 2 * top + 1, 2 * bottom - 4)
-    c.Text((80 - len(HEADING)) // 2 + 1, 10, HEADING, 14, 0)
+    c.Text((80 - len(HEADING)) // 2 + 1, 10, HEADING, 15, 0)
     for i, (role, who) in enumerate(ROLES):
         row = top + 1 + 2 * i
         c.Text(20 - len(role), row, role, 11, 1)
         c.Text(21, row, "\u00b7" * 3, 9, 1)
         c.Text(25, row, who, 15, 1)
-    row = top + 2 + 2 * len(ROLES)
+    row = top + 1 + 2 * len(ROLES)
     c.Text(20 - len("thanks"), row, "thanks", 11, 1)
     c.Text(21, row, "\u00b7" * 3, 9, 1)
     for i, line in enumerate(THANKS):
         c.Text(25, row + i, line, 15, 1)
-    # The ball on its way to the right paddle, a dotted trail behind it.
-    for col in (48, 52, 56, 60, 63):
-        c.Cell(col, 16, "\u00b7", 9 if col < 56 else 11, 1)
-    c.Cell(66, 16, "\u25a0", 14, 1)
+    # The ball on its way to the right paddle, an evenly dotted trail behind it.
+    for col in (50, 54, 58, 62, 66):
+        c.Cell(col, 16, "\u00b7", 9 if col < 58 else 11, 1)
     house.Ball(c, 69, 29)
     return c
 

@@ -29,7 +29,7 @@ def Draw():
             c.px[y][x] = 7
     house.Paddle(c, 4, 37, 43)
     house.Paddle(c, 56, 35, 41)
-    house.Comet(c, house.Path([(7, 41), (19, 35), (33, 41)], 0.5), 33)
+    house.Streak(c, (14, 34), (32, 40))
     house.Ball(c, 33, 39)
     return c
 
