@@ -19,7 +19,7 @@ using pc::kPitCommandPort;
 
 constexpr std::uint8_t kPitSquareWaveCommand = 0x36;  // channel 0, low then high byte, mode 3
 // Deliberately 1193080 and not the timer's 1193182 Hz: 50 Hz gives a count of
-// 23861, a tick rate of 50.004 Hz.
+// 23861, a tick rate of 1193182 / 23861 = 50.0055 Hz.
 constexpr std::uint32_t kTickRateDividend = 1193080;
 constexpr std::uint32_t kMusicTicksPerSecond = 50;
 

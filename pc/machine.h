@@ -140,8 +140,11 @@ private:
     std::atomic<std::uint64_t> displayGeneration_{0};
 
     std::array<PortDevice*, 0x400> ports_{};
+    // The machine's clock: time since power-on in PIT ticks. Atomic where
+    // another thread may look while the audio thread runs the clock.
+    std::atomic<std::uint64_t> nowPit_{0};
     VgaDac dac_;
-    Pit pit_;
+    Pit pit_{nowPit_};
     InterruptController pic_;
     KeyboardBuffer keyboard_;
     BiosClock biosClock_;
@@ -151,8 +154,6 @@ private:
     // Held while interrupts are disabled; interrupt handlers run with it held.
     std::recursive_mutex interruptLock_;
     InterruptVector timerVector_;
-    // Atomic where another thread may look while the audio thread runs the clock.
-    std::atomic<std::uint64_t> nowPit_{0};
 
     int exitCode_ = 0;
     bool ending_ = false;

@@ -13,9 +13,11 @@ void Pit::Out(std::uint16_t port, std::uint8_t value) {
         } else {
             expectHigh_ = false;
             const std::uint32_t count = lowByte_ | (std::uint32_t{value} << 8);
-            // A new count takes effect at the next reload: the interrupt already
-            // due keeps its time, the ones after it follow the new period.
-            periodPit_.store(count == 0 ? 65536 : count, std::memory_order_release);
+            // As on the chip, a mode command and a new count restart the counter
+            // at once: the next interrupt comes one new period from now.
+            const std::uint32_t periodPit = count == 0 ? 65536 : count;
+            periodPit_.store(periodPit, std::memory_order_release);
+            nextDeadlinePit_.store(clockPit_.load(std::memory_order_acquire) + periodPit, std::memory_order_release);
         }
     }
 }

@@ -59,15 +59,30 @@ void Shell::WaitKey() {
     } while (state_.lastKey == 0);
 }
 
+namespace {
+
+// The hidden word's letters, one comparison each: the word is never stored as
+// one text (an array of its letters would lie in the program as that text).
+bool IsHiddenLetter(int place, std::uint8_t key) {
+    switch (place) {
+    case 0: return key == kHiddenLetter1;
+    case 1: return key == kHiddenLetter2;
+    case 2: return key == kHiddenLetter3;
+    case 3: return key == kHiddenLetter4;
+    case 4: return key == kHiddenLetter5;
+    default: return false;
+    }
+}
+
+}  // namespace
+
 void Shell::MainMenuKey() {
-    static constexpr std::uint8_t kWord[5] = {kHiddenLetter1, kHiddenLetter2, kHiddenLetter3, kHiddenLetter4,
-                                              kHiddenLetter5};
     state_.lastKey = 0;
     for (;;) {
         int matched = 0;
         while (matched < 5) {
             state_.lastKey = console_.GetKey();
-            if (state_.lastKey != kWord[matched]) break;
+            if (!IsHiddenLetter(matched, state_.lastKey)) break;
             ++matched;
         }
         if (matched == 5) {

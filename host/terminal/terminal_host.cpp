@@ -15,6 +15,7 @@
 #include <ctime>
 
 #include "host/terminal/colour_depth.h"
+#include "host/terminal/locale_check.h"
 #include "host/terminal/tty_guard.h"
 
 namespace host {
@@ -66,14 +67,16 @@ bool ScreenCleared(const pc::CellMemory& cells) {
 std::unique_ptr<TerminalHost> TerminalHost::Open(pc::Machine& machine, const TerminalOptions& options, std::string& error) {
     const char* term = std::getenv("TERM");
     if (term && std::strcmp(term, "dumb") == 0) {
-        error = "textrally needs a full-screen terminal, and this one says it is \"dumb\" (TERM=dumb)";
+        error = "the game needs a full-screen terminal, and this one says it is \"dumb\" (TERM=dumb)";
         return nullptr;
     }
+    error = CheckUtf8Locale();
+    if (!error.empty()) return nullptr;
     if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO))
         return OpenOnFds(machine, STDIN_FILENO, STDOUT_FILENO, options, error);
     const int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
-        error = std::string("textrally needs a terminal to play in, and cannot open /dev/tty: ") + std::strerror(errno);
+        error = std::string("the game needs a terminal to play in, and cannot open /dev/tty: ") + std::strerror(errno);
         return nullptr;
     }
     std::unique_ptr<TerminalHost> host(new TerminalHost(machine, fd, fd, true, options));
@@ -102,7 +105,7 @@ TerminalHost::~TerminalHost() {
 
 bool TerminalHost::Start(std::string& error) {
     if (::tcgetattr(inFd_, &saved_) != 0) {
-        error = std::string("textrally needs a terminal to play in: ") + std::strerror(errno);
+        error = std::string("the game needs a terminal to play in: ") + std::strerror(errno);
         return false;
     }
     const TerminalTraits traits = ReadTerminalTraits();

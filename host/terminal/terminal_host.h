@@ -38,8 +38,10 @@ struct TerminalOptions {
 
 class TerminalHost : public pc::HostInterface {
 public:
-    // Opens the terminal: stdin/stdout when both are one, else /dev/tty. On
-    // failure returns nullptr and a message for the user in `error`.
+    // Opens the terminal: stdin/stdout when both are one, else /dev/tty.
+    // Refuses a dumb terminal and a locale that is not UTF-8 (locale_check.h).
+    // On failure returns nullptr and a message for the user in `error`, which
+    // does not name the program (the caller does).
     static std::unique_ptr<TerminalHost> Open(pc::Machine& machine, const TerminalOptions& options, std::string& error);
     // The same on given descriptors (inFd must be a terminal; outFd may be the same).
     static std::unique_ptr<TerminalHost> OpenOnFds(pc::Machine& machine, int inFd, int outFd, const TerminalOptions& options,

@@ -1,6 +1,7 @@
 #include "host/terminal/tty_guard.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
@@ -15,11 +16,21 @@ namespace host::tty {
 
 namespace {
 
-// Signals that end the process: the terminal is restored, then the signal's
-// own default action is taken.
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// Every signal whose default action ends the process: the terminal is
+// restored, then the signal's own default action is taken, so the parent sees
+// the signal as the cause. (The real-time signals end it too; they are added
+// at run time, their numbers are not constants.) SIGKILL cannot be caught;
+// SIGPIPE cannot come from our own writes, since a terminal that is gone
+// answers EIO, so one sent from outside ends the game like the others.
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,   SIGSEGV, SIGBUS,  SIGFPE,
+                                  SIGILL,  SIGABRT, SIGUSR1, SIGUSR2,   SIGALRM, SIGPIPE, SIGXCPU,
+                                  SIGXFSZ, SIGSYS,  SIGTRAP, SIGPROF,   SIGVTALRM, SIGIO, SIGPWR,
+                                  SIGSTKFLT};
 constexpr int kOtherSignals[] = {SIGWINCH, SIGCONT, SIGTSTP};
-constexpr std::size_t kMaxRestoreBytes = 1024;  // room for 16 palette entries given back
+// Room for the display's undo and a full palette's restore.
+constexpr std::size_t kMaxRestoreBytes = 4096;
+// How long a restore may wait for a terminal that is there but not reading.
+constexpr int kRestoreWaitMs = 500;
 
 // Everything here is reached from signal handlers: plain data and lock-free atomics.
 struct Guard {
@@ -35,7 +46,7 @@ struct Guard {
     std::size_t restoreBytes = 0;
     int wakeRead = -1;
     int wakeWrite = -1;
-    struct sigaction previous[sizeof kEndingSignals / sizeof kEndingSignals[0] + sizeof kOtherSignals / sizeof kOtherSignals[0]];
+    struct sigaction previous[NSIG];  // by signal number
     std::terminate_handler previousTerminate = nullptr;
     bool atexitRegistered = false;
 };
@@ -44,16 +55,39 @@ Guard guard;
 
 static_assert(std::atomic<bool>::is_always_lock_free);
 
+// The terminal has hung up: its other end is closed. Only this, never the
+// signal alone, is a reason to leave the display as it is.
+bool TerminalGone(int fd) {
+    pollfd p{fd, POLLOUT, 0};
+    for (;;) {
+        const int ready = ::poll(&p, 1, 0);
+        if (ready < 0 && errno == EINTR) continue;
+        return ready < 0 || (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    }
+}
+
+// Writes what the terminal takes; gives up when it is gone or takes nothing
+// for a while (a stopped terminal must not hold the process forever).
 void WriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
+        pollfd p{fd, POLLOUT, 0};
+        const int ready = ::poll(&p, 1, kRestoreWaitMs);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0 || (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) return;
         const ssize_t n = ::write(fd, data, size);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR || errno == EAGAIN) continue;
             return;  // the terminal is gone or refuses: nothing more to do
         }
         data += n;
         size -= static_cast<std::size_t>(n);
     }
+}
+
+template <typename Each>
+void ForEachEndingSignal(Each each) {
+    for (const int s : kEndingSignals) each(s);
+    for (int s = SIGRTMIN; s <= SIGRTMAX; ++s) each(s);
 }
 
 void Wake() {
@@ -64,7 +98,8 @@ void Wake() {
 
 void EndingSignal(int signal) {
     const int savedErrno = errno;
-    if (signal == SIGHUP) guard.hungUp.store(true);
+    // A hang-up may come with the terminal still open (kill -HUP): the
+    // restore looks at the terminal itself.
     RestoreTerminal();
     // SA_RESETHAND has put the default action back: take it.
     ::raise(signal);
@@ -155,11 +190,10 @@ bool Arm(int ttyFd, int outFd, const termios& saved, std::string_view restore, s
     guard.resized.store(false);
     guard.resumed.store(false);
 
-    std::size_t slot = 0;
-    for (const int s : kEndingSignals) Install(s, &EndingSignal, SA_RESETHAND, &guard.previous[slot++]);
-    Install(SIGWINCH, &OtherSignal, SA_RESTART, &guard.previous[slot++]);
-    Install(SIGCONT, &OtherSignal, SA_RESTART, &guard.previous[slot++]);
-    Install(SIGTSTP, &StopSignal, SA_RESTART, &guard.previous[slot++]);
+    ForEachEndingSignal([](int s) { Install(s, &EndingSignal, SA_RESETHAND, &guard.previous[s]); });
+    Install(SIGWINCH, &OtherSignal, SA_RESTART, &guard.previous[SIGWINCH]);
+    Install(SIGCONT, &OtherSignal, SA_RESTART, &guard.previous[SIGCONT]);
+    Install(SIGTSTP, &StopSignal, SA_RESTART, &guard.previous[SIGTSTP]);
     guard.previousTerminate = std::set_terminate(&TerminateHandler);
     if (!guard.atexitRegistered) {
         std::atexit(&AtExit);
@@ -184,9 +218,8 @@ bool SetRestore(std::string_view restore) {
 
 void Disarm() {
     if (!guard.armed.exchange(false)) return;
-    std::size_t slot = 0;
-    for (const int s : kEndingSignals) ::sigaction(s, &guard.previous[slot++], nullptr);
-    for (const int s : kOtherSignals) ::sigaction(s, &guard.previous[slot++], nullptr);
+    ForEachEndingSignal([](int s) { ::sigaction(s, &guard.previous[s], nullptr); });
+    for (const int s : kOtherSignals) ::sigaction(s, &guard.previous[s], nullptr);
     std::set_terminate(guard.previousTerminate);
     ::close(guard.wakeRead);
     ::close(guard.wakeWrite);
@@ -197,8 +230,9 @@ bool Armed() { return guard.armed.load(); }
 
 void RestoreTerminal() {
     if (!guard.armed.load() || guard.restored.exchange(true)) return;
-    // A terminal that hung up may block or fail on writes: skip them.
-    if (!guard.hungUp.load()) WriteAll(guard.outFd, guard.restore, guard.restoreBytes);
+    // A terminal that hung up may block or fail on writes: skip them. One
+    // that is still there gets the display back, whatever the signal was.
+    if (!guard.hungUp.load() && !TerminalGone(guard.outFd)) WriteAll(guard.outFd, guard.restore, guard.restoreBytes);
     ::tcsetattr(guard.ttyFd, TCSAFLUSH, &guard.saved);
 }
 

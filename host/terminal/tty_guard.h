@@ -1,7 +1,9 @@
 // Puts the terminal into the game's raw mode and gives it back exactly as it
-// was found on every way out: a normal end, Ctrl-C, SIGTERM, SIGHUP, a crash,
-// std::terminate, exit(). The restore bytes are prepared in advance so that a
-// signal handler only needs write() and tcsetattr().
+// was found on every way out: a normal end, Ctrl-C, every signal whose default
+// action ends the process (SIGTERM, SIGHUP, SIGUSR1, SIGALRM, SIGXCPU, a crash,
+// ...), std::terminate, exit(). The restore bytes are prepared in advance so
+// that a signal handler only needs poll(), write() and tcsetattr(). The
+// display is left alone only when the terminal has really gone away.
 //
 // One guard is active at a time (the process has one terminal).
 #pragma once
@@ -21,6 +23,8 @@ termios RawMode(const termios& saved);
 // The bytes that undo what `enter` did to the display (colours, autowrap,
 // cursor, synchronized output, the alternate screen), and `palette`: the
 // bytes that give the terminal its own palette back, when the game set it.
+// Whatever else the host comes to change in the terminal adds its undo here;
+// up to 4 KiB are kept.
 std::string RestoreSequence(bool alternateScreen, std::string_view palette = {});
 std::string EnterSequence(bool alternateScreen);
 
@@ -36,8 +40,8 @@ bool SetRestore(std::string_view restore);
 void Disarm();
 bool Armed();
 
-// Writes the restore bytes (unless the terminal hung up) and restores the
-// termios. Async-signal-safe; does its work once until Reentered().
+// Writes the restore bytes (unless the terminal hung up: noted by the host,
+// or its other end closed) and restores the termios. Async-signal-safe; does its work once until Reentered().
 void RestoreTerminal();
 // The terminal is in the game's mode again (after a suspend).
 void Reentered();

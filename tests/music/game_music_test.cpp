@@ -77,8 +77,8 @@ TEST(GameMusic, PlaysFromTheMainMenuToTheQuit) {
         b0[write.index & 0x0F] = write.value;
     }
     ASSERT_FALSE(keyOnUs.empty());
-    // The chip test takes 80 ms, and the first music tick comes with the
-    // standard tick already due (at most 55 ms later).
+    // The chip test takes 80 ms, and the first music tick comes one music
+    // period (20 ms) after the start.
     EXPECT_LT(keyOnUs.front() - menuLitUs, 200000u) << "the tune starts as the menu is up";
     // No half-second without a new note, through the menu, the fades and the
     // credits, until the quit.

@@ -112,7 +112,7 @@ TEST(TickDriver, FiftyTicksASecondAndTheClockKeepsTime) {
     ASSERT_EQ(rig.player.StartMusic(tune.data()), MusicStartStatus::Playing);
     EXPECT_EQ(rig.Look().tickCount, kMusicCount);
     EXPECT_EQ(rig.machine.TimerPeriodPit(), kMusicCount);
-    rig.host.NextInterrupt();  // the interrupt already due when the rate changed
+    rig.host.NextInterrupt();  // the first tick, one music period after the start
     const std::uint64_t handlerBefore = rig.Look().handlerCalls;
     const std::uint64_t biosBefore = rig.machine.BiosTimerCalls();
     const std::uint32_t ticksBefore = rig.machine.BiosTickCount();

@@ -155,6 +155,24 @@ TEST(MusicCommand, RendersAWavFile) {
     EXPECT_LT(peak, 32767) << "and does not clip";
 }
 
+TEST(MusicCommand, RefusesAModuleThePlayerWouldReadPast) {
+    const std::string path = testing::TempDir() + "cut.rad";
+    const std::string wav = testing::TempDir() + "cut.wav";
+    std::vector<std::uint8_t> cut = Tune();
+    cut.resize(cut.size() - 1);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    ASSERT_EQ(std::fwrite(cut.data(), 1, cut.size(), file), cut.size());
+    std::fclose(file);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunSim({"--wav", wav, "--seconds", "1", "--module", path}), 1);
+    const std::string message = testing::internal::GetCapturedStderr();
+    EXPECT_NE(message.find("not a module the player can play"), std::string::npos) << message;
+    EXPECT_NE(message.find("at offset"), std::string::npos) << message;
+    std::remove(path.c_str());
+    std::remove(wav.c_str());
+}
+
 // The introduction and one whole loop, on every emulator: loud enough to use
 // the mix's headroom, never clipped, centred on zero.
 class TuneLevels : public testing::TestWithParam<const char*> {};

@@ -45,13 +45,21 @@ TEST(Machine, TimerRateFollowsThePitCountAndRearmsFromItsDeadline) {
     machine.Out(0x43, 0x36);
     machine.Out(0x40, 23861 & 0xFF);
     machine.Out(0x40, 23861 >> 8);
-    // The interrupt already due (at 65536) keeps its time; then every 23861.
-    machine.AdvanceTo(65536 + 23861 * 100);
-    EXPECT_EQ(calls, 101);
+    // The counter restarts on the new count at once: every 23861 from now.
+    machine.AdvanceTo(23861 * 100 - 1);
+    EXPECT_EQ(calls, 99);
+    machine.AdvanceTo(23861 * 100);
+    EXPECT_EQ(calls, 100);
     // Stepping time in odd slices fires the same interrupts at the same times.
-    for (std::uint64_t t = 65536 + 23861 * 100; t < 65536 + 23861 * 200; t += 777) machine.AdvanceTo(t);
-    machine.AdvanceTo(65536 + 23861 * 200);
-    EXPECT_EQ(calls, 201);
+    for (std::uint64_t t = 23861 * 100; t < 23861 * 200; t += 777) machine.AdvanceTo(t);
+    machine.AdvanceTo(23861 * 200);
+    EXPECT_EQ(calls, 200);
+    // Mid-period, a new count still starts from the moment it is written.
+    machine.AdvanceTo(23861 * 200 + 5000);
+    machine.Out(0x43, 0x36);
+    machine.Out(0x40, 1000 & 0xFF);
+    machine.Out(0x40, 1000 >> 8);
+    EXPECT_EQ(machine.NextTimerInterruptPit(), 23861u * 200 + 5000 + 1000);
     machine.Out(0x43, 0x36);
     machine.Out(0x40, 0);
     machine.Out(0x40, 0);

@@ -4,6 +4,7 @@
 #
 #   real_terminal.sh CASE TEXTRALLY [TEXTRALLY_SIM]
 #   CASE: quit | break | flood | small | play | gallery | options_keys | options_normal
+#         | signal-NAME (USR1, TERM, HUP...)
 set -u
 
 case_name=$1
@@ -36,10 +37,14 @@ fail() {
 # shell around it records the terminal's settings before and after and the
 # exit status (tmux's own pane status can lag behind the pane's end when the
 # machine is busy), then keeps the pane (and what the game left on it) open.
+# The game runs under a shell of its own that execs it, so its process id is
+# known.
 start() {
     local columns=$1 rows=$2 options=${3:-}
     tm -f /dev/null new-session -d -x "$columns" -y "$rows" \
-        "stty -a > $work/stty.before; $game $options; echo \$? > $work/status; stty -a > $work/stty.after; sleep 600" \; \
+        "ulimit -c 0; stty -a > $work/stty.before; stty -g > $work/stty-g.before; \
+         sh -c 'echo \$\$ > $work/pid; exec \"\$0\" \$@' $game $options; echo \$? > $work/status; \
+         stty -a > $work/stty.after; stty -g > $work/stty-g.after; sleep 600" \; \
         set -s escape-time 10 || fail "cannot start tmux"
 }
 
@@ -171,6 +176,19 @@ to_options() {
 }
 
 case $case_name in
+signal-*)
+    # A signal whose default action ends the process, sent at the menu: the
+    # game ends by that signal, the terminal's settings and display as before.
+    signal=${case_name#signal-}
+    start 80 25 --mute
+    to_main_menu
+    kill -s "$signal" "$(cat "$work/pid")" || fail "cannot send SIG$signal"
+    expect_status $((128 + $(kill -l "$signal")))
+    expect_stty_restored
+    cmp -s "$work/stty-g.before" "$work/stty-g.after" || fail "stty -g differs: $(cat "$work/stty-g.after")"
+    screen=$(tm display -p '#{alternate_on},#{cursor_flag}')
+    [ "$screen" = "0,1" ] || fail "alternate screen, cursor visible: $screen, expected 0,1"
+    ;;
 quit)
     start 80 25 --mute
     to_main_menu

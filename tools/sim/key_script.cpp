@@ -5,6 +5,10 @@
 
 namespace sim {
 
+namespace {
+constexpr long kLatestAtMs = 24L * 60 * 60 * 1000;
+}
+
 bool LoadKeyScript(const std::string& text, host::HeadlessHost& host, std::string& error) {
     std::istringstream lines(text);
     std::string line;
@@ -37,6 +41,11 @@ bool LoadKeyScript(const std::string& text, host::HeadlessHost& host, std::strin
             long ms = -1;
             std::string name;
             if (!(words >> ms) || ms < 0 || !(words >> name)) return fail("expected: at MS KEY");
+            // Virtual time is stepped through, not skipped: a day of it is
+            // minutes of stepping, which is as far as a script may reach.
+            if (ms > kLatestAtMs)
+                return fail("at " + std::to_string(ms) + ": later than a day of virtual time (" +
+                            std::to_string(kLatestAtMs) + " ms)");
             const auto key = host::KeyByName(name);
             if (!key) return fail("unknown key \"" + name + "\"");
             host.TypeAt(static_cast<std::uint64_t>(ms) * 1000, *key);

@@ -6,7 +6,7 @@
 //                            each typed when the game next reads or polls the keyboard
 //   text kazoo               each character one key, typed the same way
 //   burst Up Up Enter        typed all at once (a quick burst)
-//   at 1500 Enter            typed at virtual time 1500 ms
+//   at 1500 Enter            typed at virtual time 1500 ms (at most a day: 86400000)
 //   break                    Ctrl-C (the break key)
 #pragma once
 

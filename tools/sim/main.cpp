@@ -13,6 +13,8 @@
 //       the desktop icon, drawn from the title picture
 //   textrally-sim music --wav OUT --seconds N | --rad OUT
 //       renders or writes the built-in tune
+//   textrally-sim soak [--seed N] [--events N]
+//       the whole game under a seeded random mix of keys (the test suite's soak)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +27,7 @@
 #include "tools/sim/image_command.h"
 #include "tools/sim/key_script.h"
 #include "tools/sim/sim_commands.h"
+#include "tools/sim/soak.h"
 
 namespace {
 
@@ -35,6 +38,7 @@ int Usage() {
                  "       textrally-sim picture NN --bin OUT | --ans OUT | --png OUT [--size WxH] [--font-width=8]\n"
                  "       textrally-sim icon OUT [--size N]\n"
                  "       textrally-sim music --wav OUT --seconds N | --rad OUT\n"
+                 "       textrally-sim soak [--seed N] [--events N]\n"
                  "       textrally-sim --version\n");
     return 2;
 }
@@ -138,6 +142,28 @@ int Play(int argc, char** argv) {
     return snapFailed ? 1 : 0;
 }
 
+int Soak(int argc, char** argv) {
+    sim::SoakOptions options;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        char* end = nullptr;
+        const unsigned long long value = std::strtoull(argv[i + 1], &end, 10);
+        if (end == argv[i + 1] || *end != '\0') return Usage();
+        if (std::strcmp(argv[i], "--seed") == 0) options.seed = value;
+        else if (std::strcmp(argv[i], "--events") == 0) options.events = value;
+        else return Usage();
+    }
+    if (argc % 2 != 0) return Usage();
+    const sim::SoakReport report = sim::RunSoak(options);
+    if (report.failed) std::printf("--- the screen when it went wrong\n%s", report.lastScreen.c_str());
+    std::printf("=== %s: %llu events, %llu runs (%llu quit, %llu broken off), %.1f s of virtual time, "
+                "longest without a key read %.3f s\n",
+                report.failed ? report.failure.c_str() : "no fault", static_cast<unsigned long long>(report.events),
+                static_cast<unsigned long long>(report.runs), static_cast<unsigned long long>(report.endedByQuit),
+                static_cast<unsigned long long>(report.endedByBreak), static_cast<double>(report.virtualUs) / 1e6,
+                static_cast<double>(report.longestGapUs) / 1e6);
+    return report.failed ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,6 +176,7 @@ int main(int argc, char** argv) {
     if (command == "play") return Play(argc, argv);
     if (command == "picture") return sim::RunPictureCommand(argc, argv);
     if (command == "music") return sim::RunMusicCommand(argc, argv);
+    if (command == "soak") return Soak(argc, argv);
     if (command == "icon") return sim::RunIconCommand(argc, argv);
     return Usage();
 }

@@ -369,6 +369,19 @@ TEST(HostExit, SignalsAndCrashesRestoreTheTerminal) {
         {"abort", SIGABRT, [] { std::abort(); }},
         {"segfault", SIGSEGV, [] { ::raise(SIGSEGV); }},
         {"std::terminate", SIGABRT, [] { std::terminate(); }},
+        // A hang-up with the terminal still open gets the display back too.
+        {"SIGHUP, terminal open", SIGHUP, [] { ::raise(SIGHUP); }},
+        {"SIGUSR1", SIGUSR1, [] { ::raise(SIGUSR1); }},
+        {"SIGUSR2", SIGUSR2, [] { ::raise(SIGUSR2); }},
+        {"SIGALRM", SIGALRM, [] { ::raise(SIGALRM); }},
+        {"SIGPIPE", SIGPIPE, [] { ::raise(SIGPIPE); }},
+        {"SIGXCPU", SIGXCPU, [] { ::raise(SIGXCPU); }},
+        {"SIGXFSZ", SIGXFSZ, [] { ::raise(SIGXFSZ); }},
+        {"SIGSYS", SIGSYS, [] { ::raise(SIGSYS); }},
+        {"SIGTRAP", SIGTRAP, [] { ::raise(SIGTRAP); }},
+        {"SIGPROF", SIGPROF, [] { ::raise(SIGPROF); }},
+        {"SIGVTALRM", SIGVTALRM, [] { ::raise(SIGVTALRM); }},
+        {"a real-time signal", 0, [] { ::raise(SIGRTMIN + 1); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -380,7 +393,7 @@ TEST(HostExit, SignalsAndCrashesRestoreTheTerminal) {
             c.cause();
         });
         ASSERT_TRUE(WIFSIGNALED(o.status));
-        EXPECT_EQ(WTERMSIG(o.status), c.signal);
+        EXPECT_EQ(WTERMSIG(o.status), c.signal != 0 ? c.signal : SIGRTMIN + 1);
         EXPECT_EQ(TermiosImage(pty.slave), before);
         const std::string restore = "\x1b[?2026l\x1b[0m\x1b[?7h\x1b[?25h\x1b[?1049l";
         ASSERT_GE(o.output.size(), restore.size());

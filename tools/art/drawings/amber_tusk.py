@@ -9,10 +9,11 @@ import portrait
 import shading
 from canvas import Canvas, Ramp
 
-FUR = Ramp(0, 4, 4, 6, 6, 6, 6, 14)
+# Amber fur lit from the upper left: yellow, brown, ▓▒ brown into the dark.
+FUR = Ramp("6/0:1", "6/0:2", 6, 6, 6, 6, 6, 6, "14/6:2", 14)
 TUSK = Ramp(8, 7, 15, 15)
-SNOUT = Ramp(4, 6, 12, 12)
-IRON = Ramp(0, 8, 8, 7)
+SNOUT = Ramp("6/0:2", 6, "12/6:2", 12, 12)
+IRON = Ramp(8, 8, 7, 7, 7)
 
 
 def Draw():
@@ -30,7 +31,7 @@ def Draw():
     for i in range(40):  # tufts along the shoulder line
         x = 12 + i * 1.4
         y = 46 - 16 * math.sqrt(max(0.0, 1 - ((x - 40) / 30.0) ** 2))
-        c.Line(x, y, x - 1, y - 2, 14 if x < 36 else (6 if x < 50 else 4))
+        c.Line(x, y, x - 1, y - 2, 14 if x < 36 else 6)
     c.Line(14, 40, 66, 40, 0, width=2)
     for sx in range(18, 66, 6):  # collar spikes
         c.Poly([(sx - 1.5, 40), (sx + 1.5, 40), (sx, 36.5)], lambda x, y: 7 if x < 40 else 8)
@@ -40,7 +41,7 @@ def Draw():
     c.Ellipse(40, 22, 17, 15, shading.Shaded(FUR, 38, 20, 17, 15, ambient=0.1))
     for ex, d in ((24, -1), (56, 1)):  # ears
         c.Poly([(ex - 4 * d, 12), (ex + 6 * d, 5), (ex + 4 * d, 14)],
-               lambda x, y: 6 if x < 40 else 4)
+               lambda x, y: 6 if x < 40 else FUR[2])
         c.Poly([(ex - 2 * d, 12), (ex + 5 * d, 7), (ex + 3 * d, 13)], 4)
     # Mane of bristles down the brow.
     for i in range(12):
@@ -61,7 +62,7 @@ def Draw():
             c.Line(x, y, x, y, canvas.Pick(TUSK, 0.85 - 0.4 * (d + 1) / 2 + 0.1 * t), width=w)
         c.Set(40 + d * 14, 21, 15)
     c.Line(33, 34, 47, 34, 0)
-    c.Line(35, 35, 45, 35, 4)
+    c.Line(35, 35, 45, 35, FUR[1])
     # Eyes under a frowning brow.
     for ex, d in ((33, 1), (47, -1)):
         c.Line(ex - 3 * d, 15, ex + 3 * d, 17, 0, width=1)
@@ -72,15 +73,16 @@ def Draw():
     c.Line(27, 20, 32, 26, 4)
     c.Line(28, 21, 31, 25, 12)
 
-    # A war axe resting on his shoulder, at the right.
-    c.Line(58, 40, 70, 8, 6, width=2)
-    c.Line(57.5, 39, 69.5, 7, 14)
-    c.Poly([(66, 6), (77, 2), (77, 16), (67, 13)],
-           lambda x, y: canvas.Pick(IRON, 0.9 - (x - 66) / 14.0))
-    c.Line(77, 2, 77, 16, 15)
+    # A bearded war axe resting on his shoulder, at the right: the head sits
+    # on the haft, which runs through it; the cutting edge is bright.
+    c.Poly([(69, 4), (77, 0.5), (78.5, 2), (78.5, 15), (76, 18), (70, 12)],
+           lambda x, y: canvas.Pick(IRON, 0.95 - (x - 69) / 18.0 - (y - 2) / 30.0))
+    c.Line(78, 1.5, 78, 15, 15)
+    c.Line(70, 12, 76, 18, 8)
+    c.Line(58, 40, 72.3, 2, 6, width=2)
+    c.Line(57.5, 39, 71.8, 1, 14)
 
     portrait.Nameplate(c, "Amber Tusk", [15, 14, 6], 0)
-    c.Text(11, 25, "opponent  6 of 10", 8, 0)
     return c
 
 

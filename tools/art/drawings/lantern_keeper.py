@@ -9,8 +9,8 @@ import portrait
 from canvas import Canvas, Ramp
 
 LAMP = (22, 27)  # where the light comes from
-CLOAK = Ramp(1, 1, 1, 6, 6, 14)
-SKIN = Ramp(0, 4, 6, 6, 12, 14)
+CLOAK = Ramp("1/0:2", 1, 1, 1, 1, 9)
+SKIN = portrait.SKIN  # the one skin of all ten
 BEARD = Ramp(8, 8, 7, 7, 15)
 
 
@@ -27,20 +27,24 @@ def Draw():
     house.Bands(c, Ramp(0, 0, "1/0:1", "1/0:1", "1/0:2"), 21)
     house.Dots(c, [(5, 2), (60, 3), (72, 7), (48, 1), (14, 9), (77, 14)], 8)
     c.Rect(0, 41, 79, 49, 0)
-    # The lantern's glow on the night air.
-    c.Veil(LAMP[0], LAMP[1], 20, 13, 6, 1)
-    c.Veil(LAMP[0], LAMP[1], 12, 8, 6, 2)
+    # The lantern's glow on the night air: three soft rings, whole cells.
+    for row in range(4, 21):
+        for x in range(8, 37):
+            d = math.hypot(x - LAMP[0], 2 * row + 0.5 - LAMP[1])
+            ring = 3 if d < 6.5 else (2 if d < 8.5 else (1 if d < 10.5 else 0))
+            if ring:
+                c.px[2 * row][x] = c.px[2 * row + 1][x] = canvas.Mix(6, 0, ring)
 
     # Cloak: a heavy hooded shape, its left edge catching the light.
     cloak = [(24, 50), (30, 28), (34, 12), (42, 4), (50, 10), (56, 26), (64, 50)]
-    c.Poly(cloak, LampLit(CLOAK, 0.1, 0.9))
-    for y in range(5, 50):  # moonlight along his far edge
-        for x in range(79, 40, -1):
-            if c.Get(x, y) == 1:
+    c.Poly(cloak, lambda x, y: LampLit(CLOAK, 0.05, 1.1)(x, y) if y < 42 else None)
+    for y in range(5, 42):  # lamplight along the hood's near edge
+        for x in range(20, 60):
+            if c.Get(x, y) not in (0, None) and c.Get(x - 1, y) != c.Get(x, y) and x > 29:
                 c.Set(x, y, 9)
                 break
     for fx in (44, 52, 58):
-        c.Line(fx, 30, fx + 2, 49, 0)
+        c.Line(fx, 30, fx + 1.1, 41, 0)
     # The hood's deep opening and the old face inside.
     c.Ellipse(43, 19, 8, 10, 0)
     c.Ellipse(43, 20, 6.5, 8.5, LampLit(SKIN, 0.2, 0.9))
@@ -60,20 +64,24 @@ def Draw():
     c.Line(40, 24, 45, 24, 0)  # the mouth
 
     # Arm raised, lantern hanging from the hand.
-    c.Line(33, 34, 26, 17, 1, width=4)
-    c.Line(31.5, 34, 24.5, 17, 6, width=1)
-    c.Ellipse(25, 15, 2.5, 2.2, LampLit(SKIN, 0.3))
-    c.Line(22, 16, 22, 20, 8)
-    c.Ellipse(22, 19.5, 2.2, 1.2, lambda x, y: 8 if y < 20 else None)
+    c.Line(33, 34, 25, 16, 1, width=4)
+    c.Line(31.5, 34, 23.5, 16, 9, width=1)
+    c.Ellipse(24, 15, 2.6, 2.0, 6)  # his fist, warm on the lamp's side
+    c.Set(22, 15, 12)
+    c.Set(22, 16, 12)
+    c.Line(21, 17, 23, 17, 8)  # the carrying ring
+    c.Set(21, 18, 8)
+    c.Set(23, 18, 8)
+    c.Line(22, 19, 22, 20, 8)
     c.Poly([(18, 21), (26, 21), (25, 23), (19, 23)], 8)
-    c.Rect(18, 23, 26, 32, lambda x, y: 8 if x in (18, 26) or x == 22 else (15 if abs(x - 22) < 3 and 25 <= y <= 29 else 14))
+    c.Rect(18, 24, 26, 31, lambda x, y: 8 if x in (18, 26) or x == 22 else (15 if abs(x - 22) < 3 and 26 <= y <= 29 else 14))
     c.Rect(17, 32, 27, 33, 8)
+    c.Rect(18, 22, 26, 23, 8)
     c.Set(20, 23, 7)
     c.Set(21, 21, 7)
-    c.Rect(21, 26, 23, 28, 15)
+    c.Rect(21, 26, 23, 29, 15)
 
     portrait.Nameplate(c, "Lantern Keeper", [15, 14, 6], 0)
-    c.Text(11, 25, "opponent  9 of 10", 8, 0)
     return c
 
 

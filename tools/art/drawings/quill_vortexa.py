@@ -12,7 +12,10 @@ CX, CY = 40, 19  # the eye of the vortex
 SKIN = Ramp(8, 8, 7, 7, 7, 7, 15)
 NECK = Ramp(8, 8, 7, 7)
 HAIR = Ramp(0, 0, 1, 1, 9)
-ROBE = Ramp(0, 5, 5, 5, 13)
+ROBE = Ramp("5/0:2", 5, 5, 5, "13/5:2", 13, 13)
+# The vortex: four swept arms, each one hue from its bright leading edge
+# through its own dark into black, with black between the arms.
+ARMS = [Ramp(13, 5, 5, 5), Ramp(5, 5, "5/0:2", "5/0:2")]
 
 
 def FaceWidth(y):
@@ -32,20 +35,26 @@ def HairAt(x, y):
 
 
 def Vortex(x, y):
-    row = y // 2
-    yy = row * 2 + 0.5
-    dx, dy = (x - CX) / 1.25, yy - CY
+    if y < 4 and x < 20:  # the caption's margin
+        return 0
+    dx, dy = (x - CX) / 1.6, (y + 0.5 - CY) * 1.1
     r = math.sqrt(dx * dx + dy * dy) + 0.01
     a = math.atan2(dy, dx)
-    arm = math.sin(3 * a + 0.35 * r)
-    fade = max(0.0, 1.0 - r / 46.0)
-    t = (arm * 0.5 + 0.5) * fade
-    return canvas.Pick(Ramp(0, 0, "1/0:1", "5/1:1", "5/1:2", "13/5:1", "13/5:2"), t * 1.2)
+    turns = (a / (2 * math.pi) + r / 34.0) * 4  # four arms, each turning once over 34 px
+    arm, u = int(math.floor(turns)) % 4, turns - math.floor(turns)
+    width = 0.3 * max(0.0, min(1.0, (46 - r) / 16.0))
+    if r < 8 or u > width:
+        return 0
+    return canvas.Pick(ARMS[arm % 2], u / width)
 
 
 def Quill(c, x, y, angle, length, vane=2.2):
     """A feather pen: white vane, dark shaft, an inky nib."""
     ca, sa = math.cos(angle), math.sin(angle)
+    for i in range(int(length * 2)):  # a black rim first, so the vane stands off the vortex
+        t = i / (length * 2.0)
+        px, py = x + ca * t * length, y + sa * t * length
+        c.Line(px, py, px, py, 0, width=2 * vane * math.sin(math.pi * min(1.0, t * 1.25)) + 1.5 if t < 0.8 else 2)
     for i in range(int(length * 2)):
         t = i / (length * 2.0)
         px, py = x + ca * t * length, y + sa * t * length
@@ -54,21 +63,16 @@ def Quill(c, x, y, angle, length, vane=2.2):
             for s in range(int(w * 2) + 1):
                 qx, qy = px - sa * k * s * 0.5, py + ca * k * s * 0.5
                 c.Set(qx, qy, 15 if k * (sa - ca) < 0 else 7)
-        c.Set(px, py, 8 if t < 0.8 else 0)
+        c.Set(px, py, 0)
     c.Set(x + ca * length, y + sa * length, 1)
 
 
 def Draw():
     c = Canvas(0)
     c.Rect(0, 0, 79, 49, Vortex)
-    # Quills swirling around her, tangent to the vortex.
-    for k in range(7):
-        a = k * 2 * math.pi / 7 + 0.3
-        r = 26 + 4 * (k % 2)
-        x, y = CX + 1.25 * r * math.cos(a), CY + r * math.sin(a) * 0.8
-        if y > 40:
-            continue
-        Quill(c, x, y, a + math.pi / 2 + 0.35, 13)
+    # Quills riding the vortex like blades, nib first.
+    for x, y, angle in ((6, 30, -1.35), (64, 4, 0.45), (72, 26, 1.9)):
+        Quill(c, x, y, angle, 17, vane=1.4)
 
     # Ink-black hair streaming out into the spiral.
     for k in range(7):
@@ -81,9 +85,10 @@ def Draw():
             c.Line(x, y, x, y, canvas.Pick(HAIR, 0.8 - 0.6 * t + 0.1 * (k % 2)), width=3.5 - 2.5 * t)
 
     # Shoulders in a deep violet robe with a gold collar.
-    c.Poly([(16, 50), (22, 36), (33, 31), (47, 31), (58, 36), (64, 50)], shading.Shaded(ROBE, 38, 44, 24, 16))
-    c.Line(29, 38, 24, 50, 5)  # folds
-    c.Line(51, 38, 56, 50, 0)
+    c.Poly([(16, 50), (22, 36), (33, 31), (47, 31), (58, 36), (64, 50)],
+           lambda x, y: shading.Shaded(ROBE, 36, 40, 24, 14)(x, y) if y < 42 else 0)
+    c.Line(29, 38, 26, 41, 5)  # folds
+    c.Line(51, 38, 53, 41, "5/0:2" and ROBE[0])
     c.Poly([(33, 31), (47, 31), (40, 42)], 0)
     c.Ellipse(40, 38, 2, 2, 13)  # an amethyst clasp
     c.Set(39, 37, 15)
@@ -93,8 +98,8 @@ def Draw():
     c.Rect(37, 24, 43, 33, shading.CylinderShade(39, 3.5, NECK))
     c.Rect(37, 27, 43, 27, 8)  # the chin's shadow
     face = shading.Revolved(40, 9, 29, FaceWidth, SKIN, ambient=0.2, gain=0.85,
-                           bumps=((35, 20, 3, 0.25), (45, 20, 3, 0.25), (36, 16, 2.5, -0.3),
-                                  (44, 16, 2.5, -0.3), (40, 20, 2, 0.35)))
+                           bumps=((35, 20, 3, 0.25), (45, 20, 3, 0.25), (36, 16, 2.5, -0.15),
+                                  (44, 16, 2.5, -0.1), (40, 20, 2, 0.35)))
     c.Rect(32, 9, 48, 29, face)
     for y in range(12, 26):  # the rim light
         x = int(40 + FaceWidth(y))
@@ -140,7 +145,6 @@ def Draw():
         c.Set(px, 10, 14 if px < 40 else 6)
 
     portrait.Nameplate(c, "Quill Vortexa", [15, 13, 5], 0)
-    c.Text(11, 25, "opponent 10 of 10", 8, 0)
     return c
 
 

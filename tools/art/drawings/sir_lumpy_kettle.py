@@ -1,5 +1,5 @@
 """Sir Lumpy Kettle, the first and weakest opponent: a dented old kettle in a
-tin helmet, steam puffing from his spout, a wooden spoon for a sword."""
+tin helmet, steam puffing from his spout, a soup ladle raised for a sword."""
 
 import math
 
@@ -8,14 +8,13 @@ import shading
 from canvas import Canvas, Mix, Pick, Ramp
 
 STEEL = Ramp(0, "8/0:2", 8, "8/7:3", "8/7:2", 7, "15/7:1", "15/7:2", 15)
-COPPER = Ramp(0, 4, 4, 6, 6, 12, 12)
+# One shiny red volume: ▒ red into the dark, red, a lit band of light red.
+KETTLE = Ramp("4/0:2", "4/0:3", 4, 4, 4, 4, 4, 4, 4, "12/4:2", 12, 12)
 HANDLE = Ramp(0, "8/0:1", "8/0:2", 8)
-TIN = Ramp(0, 8, 8, 7, 7, 15)
-WOOD = Ramp(0, 6, 6, 14)
-PLUME = Ramp(0, 4, "12/4:2", 12)
+TIN = Ramp(8, 8, 7, 7, 7, 15)
+LADLE = Ramp(8, 7, 7, 15)
+PLUME = Ramp(0, 4, 4, 12)
 
-# Lumps (+) and dents (-): x, y, radius, height.
-LUMPS = [(31, 27, 5.5, -0.7), (47, 33, 5.0, -0.7), (45, 24, 4.0, 0.5)]
 HELMET_DENTS = [(35, 7, 2.5, -0.8), (46, 13, 2.0, -0.7)]
 
 
@@ -64,25 +63,25 @@ def Draw():
         x, y = 53 + 14 * t, 32 - 13 * t - 2 * math.sin(t * 3.1)
         w = 6.5 - 3.5 * t
         c.Line(x, y, x, y, 4, width=w)
-        c.Line(x - 0.5, y - w / 2 + 0.8, x - 0.5, y - w / 2 + 0.8, 12 if t > 0.2 else 6, width=1)
+        c.Line(x - 0.5, y - w / 2 + 0.8, x - 0.5, y - w / 2 + 0.8, 12, width=1)
     c.Ellipse(67.5, 18.5, 1.7, 1.2, 0)  # the spout's mouth
 
-    c.Rect(18, 18, 62, 39, shading.Revolved(40, 18, 39, KettleWidth, COPPER, bumps=LUMPS))
-    for y in range(19, 38):  # cold light off the wall on his shadow side
+    c.Rect(18, 18, 62, 39, shading.Revolved(40, 18, 39, KettleWidth, KETTLE, ambient=0.12, gain=0.7))
+    for y in range(19, 39):  # a red rim keeps his shadow side off the dark wall
         xr = int(40 + KettleWidth(y))
-        for x in (xr - 1, xr):
-            if c.Get(x, y) == 0:
-                c.Set(x, y, 4)
-    c.Rect(23, 38, 57, 39, lambda x, y: 4 if KettleWidth(y) >= abs(x - 40) and y == 38 else None)
-    # Lid with its rim.
+        c.Set(xr, y, 4)
+    # Lid with its rim and knob.
     c.Ellipse(40, 18.5, 11, 2.0, 4)
-    c.Ellipse(40, 18, 9.5, 1.4, lambda x, y: 12 if x < 37 else 6)
+    c.Ellipse(40, 18, 9.5, 1.4, lambda x, y: 12 if x < 38 else 4)
 
-    # A wooden spoon raised like a sword, in a stubby tin arm.
-    c.Line(23, 31, 13, 10, Pick(WOOD, 0.55), width=2)
-    c.Line(22, 31, 12, 10, Pick(WOOD, 0.85), width=1)
-    c.Ellipse(12, 7, 3, 4, shading.SphereShade(12, 7, 3, 4, WOOD))
-    c.Ellipse(12.6, 7.5, 1.3, 2.2, Pick(WOOD, 0.3))
+    # A soup ladle raised like a sword, in a stubby tin arm: a steel handle
+    # and the bowl at the top, its hollow facing up, a glint on its lit side.
+    c.Line(23, 31, 16, 11, 8, width=2)
+    c.Line(22.5, 31, 15.5, 11, 7, width=1)
+    c.Line(15.5, 11, 14.5, 9, 7)
+    c.Ellipse(10, 10, 4.5, 3.2, lambda x, y: (15 if x < 8 else (7 if x < 12 else 8)) if y >= 10 else None)
+    c.Line(6, 9, 14, 9, 7)
+    c.Line(7, 10, 13, 10, 0)
     c.Ellipse(23, 32, 3.5, 3, shading.Shaded(TIN, 23, 32, 3.5, 3, ambient=0.05))
 
     # The tin helmet: a bucket helm with a visor band, eye slit, rivets, a plume.
@@ -91,13 +90,9 @@ def Draw():
     c.Rect(31, 16, 49, 17, Pick(TIN, 0.25))
     c.Rect(31, 9, 49, 12, lambda x, y: Pick(TIN, 0.35 - 0.012 * (x - 31)))
     c.Rect(32, 10, 48, 11, 0)
-    c.Set(37, 11, 14)
+    c.Set(37, 11, 14)  # eyes glinting in the slit
     c.Set(43, 11, 14)
-    c.Set(36, 11, 6)
-    c.Set(44, 11, 6)
-    for rx in (33, 37, 43, 47):
-        c.Set(rx, 14, 15 if rx < 40 else 7)
-    for by in (13, 14, 15):
+    for by in (13, 14, 15):  # the visor's ridge
         c.Set(40, by, 8)
     c.Line(31, 18, 49, 18, 0)
     # Plume drooping over to the right.
@@ -106,12 +101,12 @@ def Draw():
         x, y = 40 + 13 * t, 1.5 - 3 * math.sin(t * 2.6) + 4 * t * t
         c.Line(x, y, x, y, Pick(PLUME, 0.9 - 0.55 * t), width=3.2 - 1.6 * t)
 
-    # Steam puffing from the spout.
-    for x, y, r, lvl in ((70, 14, 2.6, 3), (72.5, 9, 3.4, 3), (70, 4, 3.2, 2), (76, 2, 2.4, 1)):
-        c.Veil(x, y, r * 1.1, r, 15, lvl)
+    # Steam puffing from the spout: three rounds rising, growing, fading.
+    for x, y, r, lit, shade in ((69, 16.5, 2.2, 15, 7), (71.5, 11.5, 2.9, 15, 7), (74.5, 5.5, 3.4, 7, 8)):
+        c.Ellipse(x, y, r * 1.2, r, lambda px, py, x=x, y=y, lit=lit, shade=shade:
+                  lit if (px - x) + (py - y) < 0.5 else shade)
 
     portrait.Nameplate(c, "Sir Lumpy Kettle", [15, 11, 3], 1)
-    c.Text(11, 25, "opponent  1 of 10", 8, 0)
     return c
 
 
