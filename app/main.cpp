@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/demo_session.h"
 #include "app/host_choice.h"
 #include "host/audio/audio_output.h"
 #include "host/terminal/terminal_host.h"
@@ -23,6 +24,7 @@ void PrintHelp() {
     std::printf(
         "usage: textrally [--terminal | --window] [--mute] [--no-alt-screen]\n"
         "                 [--colours=auto|palette|truecolour|256] [--font-width=8|9] [--full-screen]\n"
+        "                 [--record DEMO | --replay DEMO]\n"
         "  --terminal        play in this terminal (the choice when started from one)\n"
         "  --window          play in a window (the choice without a terminal, given a display)\n"
         "  --mute            no sound card: the game runs silent (also TEXTRALLY_MUTE=1)\n"
@@ -31,6 +33,8 @@ void PrintHelp() {
         "                    (also TEXTRALLY_COLOUR=palette|24bit|256)\n"
         "  --font-width=8|9  the window's characters 9 dots wide as on the VGA (720x400), or 8 (640x400)\n"
         "  --full-screen     start the window full screen (Alt+Enter or F11 toggles it)\n"
+        "  --record DEMO     play as usual and write every input the game takes to DEMO\n"
+        "  --replay DEMO     play DEMO back at its recorded pace; Esc or Ctrl-C ends it\n"
         "  --version         print the version and end\n");
 }
 
@@ -47,8 +51,15 @@ int main(int argc, char** argv) {
     host::AudioOptions audioOptions;
     host::WindowOptions windowOptions;
     app::HostKind asked = app::HostKind::None;
+    app::DemoSession demoSession;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        std::string demoError;
+        if (demoSession.TakeOption(argc, argv, i, demoError)) {
+            if (demoError.empty()) continue;
+            std::fprintf(stderr, "textrally: %s (try --help)\n", demoError.c_str());
+            return 2;
+        }
         if (arg == "--help" || arg == "-h") {
             PrintHelp();
             return 0;
@@ -90,6 +101,11 @@ int main(int argc, char** argv) {
 
     pc::Machine machine;
     std::string error;
+    // Before the host opens, so that the keys typed meanwhile are the demo's.
+    if (!demoSession.Prepare(machine, error)) {
+        std::fprintf(stderr, "textrally: %s\n", error.c_str());
+        return 1;
+    }
     std::unique_ptr<host::AudioOutput> audio;
     // Sound, when there is a device: the card goes on the bus and the audio
     // callback becomes the machine's clock. Without one the game runs silent.
@@ -111,6 +127,11 @@ int main(int argc, char** argv) {
         }
         machine.AttachHost(window.get());
         openAudio(*window);
+        demoSession.Begin(*window, audio != nullptr);
+        window->AddShutdownHook([&demoSession] {
+            const std::string note = demoSession.ExitNote();
+            if (!note.empty()) std::fprintf(stderr, "%s\n", note.c_str());
+        });
     }
     if (kind == app::HostKind::Terminal) {
         terminal = host::TerminalHost::Open(machine, options, error);
@@ -120,6 +141,8 @@ int main(int argc, char** argv) {
         }
         machine.AttachHost(terminal.get());
         openAudio(*terminal);
+        demoSession.Begin(*terminal, audio != nullptr);
+        terminal->SetExitNote([&demoSession] { return demoSession.ExitNote(); });
     }
     shell::Shell shell(machine);
     shell.RunProgram();  // ends the process through the machine's EndProgram

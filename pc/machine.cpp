@@ -5,6 +5,7 @@
 namespace pc {
 
 Machine::Machine() {
+    pit_.UseClock(&nowPit_);
     timerVector_ = BiosClock::TimerVector();
     for (int i = 0; i < kCellBytes; i += 2) {
         cells_[i] = 0x20;
@@ -52,9 +53,15 @@ void Machine::AdvanceTo(std::uint64_t pit) {
     if (pit > nowPit_.load(std::memory_order_acquire)) nowPit_.store(pit, std::memory_order_release);
 }
 
-void Machine::SeedRandom() {
+ClockReading Machine::ReadClock() {
     const std::uint64_t now = NowPit();
-    random_.SeedFromTime(biosClock_.HundredthsOfDay(now), now);
+    const ClockReading actual{biosClock_.HundredthsOfDay(now), now};
+    return tap_ ? tap_->ReadClock(actual) : actual;
+}
+
+void Machine::SeedRandom() {
+    const ClockReading clock = ReadClock();
+    random_.SeedFromTime(clock.hundredthsOfDay, clock.nowPit);
 }
 
 void Machine::EndProgram(int status) {

@@ -20,6 +20,7 @@
 #include "pc/bios_clock.h"
 #include "pc/exit_chain.h"
 #include "pc/host_interface.h"
+#include "pc/input_tap.h"
 #include "pc/interrupt_controller.h"
 #include "pc/keyboard_buffer.h"
 #include "pc/pit.h"
@@ -51,6 +52,8 @@ public:
 
     void AttachHost(HostInterface* host) { host_ = host; }
     HostInterface& Host() { return *host_; }
+    // Keys, the break key and clock readings go through `tap` (nullptr: none).
+    void AttachInputTap(InputTap* tap) { tap_ = tap; }
 
     // --- video memory and the BIOS cursor ------------------------------------
     CellMemory& Cells() { return cells_; }
@@ -102,6 +105,8 @@ public:
     static std::uint64_t MicrosecondsToPit(std::uint64_t microseconds) { return microseconds * kPitHz / 1000000; }
     static std::uint64_t PitToMicroseconds(std::uint64_t pit) { return pit * 1000000 / kPitHz; }
 
+    // The time of day and the timer's position, as the game reads them.
+    ClockReading ReadClock();
     // Seeds the random generator from the time of day.
     void SeedRandom();
     // Runs the exit procedures until none is left, then ends the program.
@@ -109,12 +114,18 @@ public:
     int ExitCode() const { return exitCode_; }
     bool Ending() const { return ending_; }
 
+    // How hosts deliver input: a key into the keyboard buffer (false when it
+    // is full and the key is lost), the break key. Through the tap, if any.
+    bool PushKey(KeyEvent key) { return tap_ ? tap_->HostKey(key) : keyboard_.Push(key); }
+    void PressBreak() {
+        if (tap_) tap_->HostBreak();
+        else keyboard_.PressBreak();
+    }
+
     // Shorthands for the devices' most used operations.
-    bool PushKey(KeyEvent key) { return keyboard_.Push(key); }
     bool KeyQueued() const { return keyboard_.Queued(); }
     KeyEvent PopKey() { return keyboard_.Pop(); }
     std::size_t QueuedKeyCount() const { return keyboard_.Count(); }
-    void PressBreak() { keyboard_.PressBreak(); }
     bool BreakPending() const { return keyboard_.BreakPending(); }
     std::uint32_t TimerPeriodPit() const { return pit_.PeriodPit(); }
     std::uint64_t NextTimerInterruptPit() const { return pit_.NextDeadlinePit(); }
@@ -132,6 +143,7 @@ private:
     friend class InterruptsDisabled;
 
     HostInterface* host_ = nullptr;
+    InputTap* tap_ = nullptr;
     CellMemory cells_{};
     int cursorColumn_ = 0;
     int cursorRow_ = 0;
@@ -140,11 +152,8 @@ private:
     std::atomic<std::uint64_t> displayGeneration_{0};
 
     std::array<PortDevice*, 0x400> ports_{};
-    // The machine's clock: time since power-on in PIT ticks. Atomic where
-    // another thread may look while the audio thread runs the clock.
-    std::atomic<std::uint64_t> nowPit_{0};
     VgaDac dac_;
-    Pit pit_{nowPit_};
+    Pit pit_;
     InterruptController pic_;
     KeyboardBuffer keyboard_;
     BiosClock biosClock_;
@@ -154,6 +163,8 @@ private:
     // Held while interrupts are disabled; interrupt handlers run with it held.
     std::recursive_mutex interruptLock_;
     InterruptVector timerVector_;
+    // Atomic where another thread may look while the audio thread runs the clock.
+    std::atomic<std::uint64_t> nowPit_{0};
 
     int exitCode_ = 0;
     bool ending_ = false;

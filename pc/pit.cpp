@@ -13,11 +13,12 @@ void Pit::Out(std::uint16_t port, std::uint8_t value) {
         } else {
             expectHigh_ = false;
             const std::uint32_t count = lowByte_ | (std::uint32_t{value} << 8);
-            // As on the chip, a mode command and a new count restart the counter
-            // at once: the next interrupt comes one new period from now.
-            const std::uint32_t periodPit = count == 0 ? 65536 : count;
-            periodPit_.store(periodPit, std::memory_order_release);
-            nextDeadlinePit_.store(clockPit_.load(std::memory_order_acquire) + periodPit, std::memory_order_release);
+            const std::uint32_t period = count == 0 ? 65536 : count;
+            // As on the chip, a mode command and a new count restart the
+            // counter at once: the next interrupt comes one new period from now.
+            periodPit_.store(period, std::memory_order_release);
+            const std::uint64_t now = nowPit_ ? nowPit_->load(std::memory_order_acquire) : 0;
+            nextDeadlinePit_.store(now + period, std::memory_order_release);
         }
     }
 }

@@ -1,8 +1,7 @@
 // The programmable interval timer, channel 0 (ports 0x40 and 0x43): it raises
 // the timer interrupt every `PeriodPit()` input ticks. The game never touches
 // the other two channels. The timer keeps the time of its next interrupt; the
-// machine's clock (`clockPit`, read when a new count restarts the counter)
-// fires it and has the timer re-arm from that deadline.
+// machine's clock fires it and has the timer re-arm from that deadline.
 #pragma once
 
 #include <atomic>
@@ -20,7 +19,8 @@ constexpr std::uint16_t kPitCommandPort = 0x43;
 
 class Pit : public PortDevice {
 public:
-    explicit Pit(const std::atomic<std::uint64_t>& clockPit) : clockPit_(clockPit) {}
+    // The machine's clock: a new count starts counting from it.
+    void UseClock(const std::atomic<std::uint64_t>* nowPit) { nowPit_ = nowPit; }
 
     std::uint8_t In(std::uint16_t) override { return 0xFF; }
     void Out(std::uint16_t port, std::uint8_t value) override;
@@ -34,7 +34,7 @@ public:
     void ReArm();
 
 private:
-    const std::atomic<std::uint64_t>& clockPit_;
+    const std::atomic<std::uint64_t>* nowPit_ = nullptr;
     // Atomic where another thread may look while the audio thread runs the clock.
     std::atomic<std::uint32_t> periodPit_{65536};
     std::atomic<std::uint64_t> nextDeadlinePit_{65536};

@@ -483,10 +483,12 @@ void TerminalHost::Terminate(int status) {
             // The terminal is given back whatever a hook does.
         }
     }
+    const std::string note = exitNote_ ? exitNote_() : std::string();
     // The terminal's own palette first, so that nothing after is tinted by the game's.
     std::string out = "\x1b[?2026l\x1b[0m" + paletteRestore_;
-    const int column = std::clamp(machine_.CursorColumn(), 0, pc::kColumns - 1);
-    const int row = std::clamp(machine_.CursorRow(), 0, pc::kRows - 1);
+    // A note goes below the screen: the cursor ends on its last row.
+    const int column = note.empty() ? std::clamp(machine_.CursorColumn(), 0, pc::kColumns - 1) : 0;
+    const int row = note.empty() ? std::clamp(machine_.CursorRow(), 0, pc::kRows - 1) : pc::kRows - 1;
     if (ScreenCleared(machine_.Cells())) {
         // The game cleared its screen on the way out: the terminal is left
         // cleared in its own colours, with the cursor where the game put it.
@@ -520,10 +522,11 @@ void TerminalHost::Terminate(int status) {
         AppendCursorTo(out, row + 1, column + 1);
     }
     out += "\x1b[0m\x1b[?7h\x1b[?25h";
-    RestoreAndExit(status, out);
+    if (!note.empty()) out += "\r\n";
+    RestoreAndExit(status, out, note);
 }
 
-void TerminalHost::RestoreAndExit(int status, const std::string& lastBytes) {
+void TerminalHost::RestoreAndExit(int status, const std::string& lastBytes, const std::string& note) {
     // Nothing may come between the last bytes and the end: no handler's own
     // restore, no stop.
     sigset_t all;
@@ -531,6 +534,7 @@ void TerminalHost::RestoreAndExit(int status, const std::string& lastBytes) {
     ::sigprocmask(SIG_BLOCK, &all, nullptr);
     if (!tty::HungUp()) Write(lastBytes);
     ::tcsetattr(inFd_, TCSAFLUSH, &saved_);
+    if (!note.empty()) std::fprintf(stderr, "%s\n", note.c_str());
     std::fflush(nullptr);
     // Deliberate: no static destructors, which could race the audio thread.
     ::_exit(status);

@@ -62,6 +62,9 @@ public:
     void SetExternalClock(bool external);
     // Run by Terminate before the terminal is given back (closing the audio device).
     void AddShutdownHook(std::function<void()> hook);
+    // Asked by Terminate, after the hooks: a line for the user, printed to
+    // stderr below the game's last screen once the terminal is given back.
+    void SetExitNote(std::function<std::string()> note) { exitNote_ = std::move(note); }
 
     ColourDepth Depth() const { return encoder_.Depth(); }
     // How long the terminal took to answer the palette query at start, in
@@ -92,7 +95,7 @@ private:
     Clock::time_point NextInterruptTime() const;
     std::uint64_t NowMs() const;
     void Write(std::string_view bytes);
-    [[noreturn]] void RestoreAndExit(int status, const std::string& lastBytes);
+    [[noreturn]] void RestoreAndExit(int status, const std::string& lastBytes, const std::string& note = {});
 
     pc::Machine& machine_;
     int inFd_;
@@ -110,6 +113,7 @@ private:
     long paletteReplyUs_ = -1;
     std::vector<KeyDecoder::Event> held_;  // typed while the terminal was being asked
     std::vector<std::function<void()>> shutdownHooks_;
+    std::function<std::string()> exitNote_;
     std::vector<KeyDecoder::Event> events_;
     std::string frame_;
 

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <string>
 
+#include <unistd.h>
+
 #include "music/music_player.h"
 #include "score.h"
 #include "tools/sim/music_command.h"
@@ -115,6 +117,11 @@ public:
     void init() override {}
 };
 
+// A file name of this process's own, so that suites run side by side never share one.
+std::string ScratchPath(const std::string& name) {
+    return testing::TempDir() + "textrally-" + std::to_string(::getpid()) + "-" + name;
+}
+
 std::vector<std::uint8_t> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -129,7 +136,7 @@ int RunSim(std::vector<std::string> words) {
 }
 
 TEST(MusicCommand, WritesTheModuleForOtherPlayers) {
-    const std::string path = testing::TempDir() + "tune.rad";
+    const std::string path = ScratchPath("tune.rad");
     ASSERT_EQ(RunSim({"--rad", path}), 0);
     EXPECT_EQ(ReadFile(path), Tune());
     SilentOpl opl;
@@ -139,7 +146,7 @@ TEST(MusicCommand, WritesTheModuleForOtherPlayers) {
 }
 
 TEST(MusicCommand, RendersAWavFile) {
-    const std::string path = testing::TempDir() + "tune.wav";
+    const std::string path = ScratchPath("tune.wav");
     ASSERT_EQ(RunSim({"--wav", path, "--seconds", "3", "--rate", "22050"}), 0);
     const std::vector<std::uint8_t> wav = ReadFile(path);
     std::remove(path.c_str());
@@ -156,8 +163,8 @@ TEST(MusicCommand, RendersAWavFile) {
 }
 
 TEST(MusicCommand, RefusesAModuleThePlayerWouldReadPast) {
-    const std::string path = testing::TempDir() + "cut.rad";
-    const std::string wav = testing::TempDir() + "cut.wav";
+    const std::string path = ScratchPath("cut.rad");
+    const std::string wav = ScratchPath("cut.wav");
     std::vector<std::uint8_t> cut = Tune();
     cut.resize(cut.size() - 1);
     std::FILE* file = std::fopen(path.c_str(), "wb");
@@ -178,7 +185,7 @@ TEST(MusicCommand, RefusesAModuleThePlayerWouldReadPast) {
 class TuneLevels : public testing::TestWithParam<const char*> {};
 
 TEST_P(TuneLevels, UseTheHeadroomWithoutClipping) {
-    const std::string path = testing::TempDir() + "levels-" + GetParam() + ".wav";
+    const std::string path = ScratchPath(std::string("levels-") + GetParam() + ".wav");
     ASSERT_EQ(RunSim({"--wav", path, "--seconds", "117", "--rate", "22050", "--opl", GetParam()}), 0);
     const std::vector<std::uint8_t> wav = ReadFile(path);
     std::remove(path.c_str());

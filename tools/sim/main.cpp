@@ -1,6 +1,7 @@
 // textrally-sim: runs the game on the headless host.
 //
 //   textrally-sim play SCRIPT [--attributes] [--palette] [--png OUT [--size WxH]] [--rgba OUT] [--settle MS]
+//                         [--record DEMO]
 //       plays the key script and prints the screen each scripted key is typed on, and the last one
 //       (--png: the last screen also as the window shows it; --png-before-key N: the screen
 //       the Nth scripted key is typed on, as the window shows it; --rgba: the last screen's 720x400
@@ -15,10 +16,13 @@
 //       renders or writes the built-in tune
 //   textrally-sim soak [--seed N] [--events N]
 //       the whole game under a seeded random mix of keys (the test suite's soak)
+//   textrally-sim replay DEMO [--every-screen] [--attributes]
+//       replays a recorded game at full speed and prints its last screen (or every screen)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "art/picture_source.h"
@@ -34,11 +38,12 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: textrally-sim play SCRIPT [--attributes] [--palette] [--png OUT] [--png-before-key N OUT] [--size WxH]\n"
-                 "                         [--rgba OUT] [--settle MS]\n"
+                 "                         [--rgba OUT] [--settle MS] [--record DEMO]\n"
                  "       textrally-sim picture NN --bin OUT | --ans OUT | --png OUT [--size WxH] [--font-width=8]\n"
                  "       textrally-sim icon OUT [--size N]\n"
                  "       textrally-sim music --wav OUT --seconds N | --rad OUT\n"
                  "       textrally-sim soak [--seed N] [--events N]\n"
+                 "       textrally-sim replay DEMO [--every-screen] [--attributes]\n"
                  "       textrally-sim --version\n");
     return 2;
 }
@@ -50,10 +55,12 @@ int Play(int argc, char** argv) {
     long settleMs = -1;
     int pngWidth = 0, pngHeight = 0;
     long snapKey = 0;  // --png-before-key N OUT: the screen just before the Nth scripted key
+    const char* demoPath = nullptr;
     for (int i = 3; i < argc; ++i) {
         if (std::strcmp(argv[i], "--attributes") == 0) attributes = true;
         else if (std::strcmp(argv[i], "--palette") == 0) palette = true;
         else if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) pngPath = argv[++i];
+        else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc) demoPath = argv[++i];
         else if (std::strcmp(argv[i], "--png-before-key") == 0 && i + 2 < argc && std::atol(argv[i + 1]) > 0) {
             snapKey = std::atol(argv[++i]);
             snapPath = argv[++i];
@@ -73,6 +80,11 @@ int Play(int argc, char** argv) {
     std::string error;
     if (!sim::LoadKeyScript(script, host, error)) {
         std::fprintf(stderr, "textrally-sim: %s: %s\n", argv[2], error.c_str());
+        return 1;
+    }
+    const std::unique_ptr<sim::ScriptRecording> recording = demoPath ? sim::RecordScript(demoPath, machine, host, error) : nullptr;
+    if (demoPath && !recording) {
+        std::fprintf(stderr, "textrally-sim: %s\n", error.c_str());
         return 1;
     }
     std::string lastShown;
@@ -129,8 +141,8 @@ int Play(int argc, char** argv) {
             std::size_t j = i;
             const int direction = j + 1 < log.size() ? (log[j + 1].level > log[j].level ? 1 : -1) : 0;
             while (j + 1 < log.size() && (log[j + 1].level - log[j].level) * direction > 0) ++j;
-            std::printf("palette %.3f s .. %.3f s: level %d -> %d\n", static_cast<double>(log[i].atUs) / 1e6,
-                        static_cast<double>(log[j].atUs) / 1e6, log[i].level, log[j].level);
+            std::printf("palette %.3f s .. %.3f s: level %d -> %d\n", static_cast<double>(log[i].atUs) / 1e6, static_cast<double>(log[j].atUs) / 1e6,
+                        log[i].level, log[j].level);
             i = j + 1;
         }
     }
@@ -178,5 +190,6 @@ int main(int argc, char** argv) {
     if (command == "music") return sim::RunMusicCommand(argc, argv);
     if (command == "soak") return Soak(argc, argv);
     if (command == "icon") return sim::RunIconCommand(argc, argv);
+    if (command == "replay") return sim::RunReplayCommand(argc, argv);
     return Usage();
 }

@@ -11,6 +11,8 @@
 //       succeeds if the screenshot is the title, faded in, with its prompt
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+// X.h names a stacking order Below, a name the random generator uses too.
+#undef Below
 
 #include <cstdio>
 #include <cstring>

@@ -17,7 +17,7 @@ BLADE = Ramp(8, 7, 15, 15)
 
 def Draw():
     c = Canvas(0)
-    house.Bands(c, Ramp(0, 0, "2/0:1", "2/0:1", "2/0:2", "2/0:2", "2/0:3"), 21)
+    house.Bands(c, Ramp(0, 0, "2/0:1", "2/0:1", "2/0:1", "2/0:1", "2/0:1"), 21)  # the night, then one calm tone of hillside
     # The moon, low on the left, and its glow.
     c.Ellipse(14, 9, 5, 5, shading.Shaded(Ramp(7, 7, 15, 15), 14, 9, 5, 5, ambient=0.4))
     c.Ellipse(16, 8, 1.2, 1.2, 7)
@@ -55,7 +55,7 @@ def Draw():
 
     # Scythe: a long snath across him, the blade sweeping over his head.
     c.Line(26.5, 41, 58, 4, 6, width=2)
-    c.Line(26, 40, 57.5, 3, 14)
+    c.Line(26, 40, 57.5, 3, 6)  # the snath is wood: brown, lit by the moon only along its edge
     # The blade: a crescent of steel from a collar on the snath's head, its
     # cutting edge white along the inside curve, its back dark.
     outer = [(58 - 30 * t, 2 + 12 * t ** 1.6) for t in [i / 16.0 for i in range(17)]]

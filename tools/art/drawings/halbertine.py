@@ -10,8 +10,8 @@ import shading
 from canvas import Canvas, Ramp
 
 STEEL = Ramp(0, 8, 8, 7, 7, 7, 15)
-SKIN = Ramp(4, 6, 6, 6, 12, 12)
-HAIR = Ramp(0, 4, 4, 12, 12)
+SKIN = portrait.SKIN
+HAIR = Ramp(0, 4, 4, 4, 12, 12)
 WOOD = Ramp(0, 6, 6, 14)
 TABARD = Ramp(4, 4, 4, 12, 12)
 
@@ -20,9 +20,10 @@ def FaceWidth(y):
     """Half width of her face from the brow (y 12) to the chin (y 32)."""
     if y < 12 or y > 32:
         return 0
-    if y < 21:
-        return 10
-    return 10 * math.sqrt(max(0.0, 1 - ((y - 21) / 11.5) ** 2)) + 1.5
+    if y < 20:
+        return 9.5
+    # A narrow chin: the jaw tapers from the cheekbones to a rounded point.
+    return 9.5 * math.sqrt(max(0.0, 1 - ((y - 20) / 12.5) ** 2.2)) * (1 - 0.3 * (y - 20) / 12) + 1.0
 
 
 PLATE = Ramp(0, 8, 8, 7, 7, 15)
@@ -57,6 +58,22 @@ def Pauldron(x, y, cx, cy, rx, ry):
         if edge + 0.5 <= y < edge + 1.5:
             t += 0.25
     return canvas.Pick(PLATE, t)
+
+
+def Face(x, y):
+    """Her face in planes, not a gradient: brown, a bridge of light red on the
+    lit temple and cheekbone, and the far cheek turning into shadow."""
+    w = FaceWidth(y)
+    if w <= 0 or abs(x - 38) > w:
+        return None
+    u = (x - 38) / w
+    if u < -0.45 and 18 <= y <= 25:
+        return SKIN[5]  # the cheekbone catching the light
+    if u > 0.7:
+        return SKIN[2]
+    if u > 0.45 and y > 22:
+        return SKIN[3]
+    return 6
 
 
 def Draw():
@@ -106,34 +123,44 @@ def Draw():
     c.Rect(34, 27, 42, 33, shading.CylinderShade(38, 5, SKIN))
     c.Ellipse(38, 33.5, 10, 2.5, shading.Shaded(STEEL, 38, 33, 10, 3, ambient=0.3))
 
-    # A red braid falling over her right shoulder (our left).
-    for i in range(14):
-        y = 22 + i * 1.6
-        x = 28 - 2.5 * math.sin(i * 0.35)
-        c.Ellipse(x, y, 2.2, 1.0, shading.Shaded(HAIR, x, y, 2.2, 1.2))
-    c.Ellipse(27, 45, 1.5, 1, 14)  # the tie
-
     # Face.
-    c.Rect(26, 12, 50, 33, shading.Revolved(38, 12, 33, FaceWidth, SKIN, ambient=0.2, gain=0.75))
-    c.Rect(27, 12, 49, 14, lambda x, y: 4 if abs(x - 38) <= 10 else None)
-    # Brows drawn down in a frown.
-    c.Line(30, 16, 36, 18, 0)
-    c.Line(46, 16, 40, 18, 0)
-    c.Line(30, 17, 35, 18.5, 4)
-    c.Line(46, 17, 41, 18.5, 4)
+    c.Rect(26, 12, 50, 33, Face)
+    # Auburn hair parted under the brim, falling past her cheeks to the jaw.
+    c.Poly([(27, 14), (33, 14), (30, 18), (29, 24), (30, 29), (27, 30), (26, 24), (26, 17)],
+           lambda x, y: 12 if (x < 29 and y < 22) else 4)
+    c.Poly([(43, 14), (49, 14), (50, 18), (50, 25), (49, 30), (46, 29), (47, 24), (47, 18)],
+           lambda x, y: 4 if x < 48 else Ramp(0, 4)[1] if y < 22 else 0)
+    c.Line(26, 17, 27, 29, 4)
+    # Arched brows, lashes over the eyes.
+    c.Line(31, 17, 33, 16, 4)
+    c.Line(34, 16, 36, 17, 4)
+    c.Line(40, 17, 42, 16, 4)
+    c.Line(43, 16, 45, 17, 4)
     for ex in (33, 43):
         c.Rect(ex - 2, 20, ex + 2, 21, 15)
         c.Rect(ex - 1 if ex < 38 else ex, 20, ex if ex < 38 else ex + 1, 21, 9)
         c.Set(ex if ex < 38 else ex, 20, 1)
-        c.Line(ex - 2, 19, ex + 2, 19, 4)
-        c.Line(ex - 2, 22, ex + 2, 22, 6)
-    # Nose and its shadow, the set mouth, the chin's shadow.
-    c.Line(38, 19, 38, 25, 12)
-    c.Line(39, 20, 40, 26, 4)
-    c.Rect(36, 26, 39, 26, 4)
-    c.Line(34, 29, 42, 29, 4)
-    c.Line(35, 30, 41, 30, 6)
-    c.Line(46, 24, 44, 30, 4)
+        c.Line(ex - 2, 19, ex + 2, 19, 0)
+        c.Set(ex - 3 if ex < 38 else ex + 3, 19, 0)
+    # Nose: its lit ridge and the shadow it casts to the lower right.
+    c.Line(38, 20, 38, 23, portrait.SKIN[-2])
+    c.Set(39, 25, 6)
+    # Lips: a short light-red mouth, fuller below.
+    c.Rect(36, 28, 40, 28, 4)
+    c.Rect(37, 29, 39, 29, 12)
+
+    # The braid, plaited in lozenges that lean in turn, over her right
+    # shoulder (our left): lit tops, red undersides, dark between them.
+    for i in range(8):
+        y = 28 + 2 * i
+        x = 26 + (i % 2)
+        c.Rect(x, y, x + 2, y, 12)
+        c.Rect(x, y + 1, x + 2, y + 1, 4)
+        c.Set(x + 3, y + 1, 0)
+        c.Set(x - 1, y, 0)
+    c.Rect(26, 44, 28, 44, 14)  # the tie
+    c.Rect(26, 45, 28, 47, 4)
+    c.Rect(27, 48, 27, 48, 4)
 
     # Morion helmet: a dome with a comb and a wide brim curving up at the ends.
     c.Ellipse(38, 11, 12.5, 7.5, shading.Shaded(STEEL, 35, 9, 13, 8))

@@ -27,9 +27,9 @@ def Draw():
 
     # The wave: a wall of water rising to the right, its lip curling over.
     def Top(x):
-        if x < 16:
-            return 29.0
-        return 31.0 if x < 22 else max(4.0, 31.0 - 27.0 * ((x - 22) / 50.0) ** 0.85)
+        if x < 30:
+            return 24.0  # the open sea, flat to the horizon
+        return max(4.0, 24.0 - 20.0 * ((x - 30) / 42.0) ** 0.85)
 
     def Face(x, y):
         top = Top(x)
@@ -37,7 +37,7 @@ def Draw():
             return None
         depth = (y - top) / 22.0
         if x < 30:
-            return 3 if y < top + 2 else 1
+            return 3 if y == 24 else 1
         return canvas.Pick(WATER, 0.9 - depth * 0.9 + 0.15 * (x - 40) / 40.0)
     c.Rect(0, 0, 79, 41, Face)
     # The lip: a thick arc of water thrown forward from the crest.
@@ -49,8 +49,8 @@ def Draw():
         c.Set(x, y - w / 2, 15 if a < 150 else 11)
     for x in range(30, 80):  # the crest: one clean line of foam
         c.Set(x, Top(x), 15)
-        c.Set(x, Top(x) + 1, 11)
-    for x in range(22, 80, 6):  # a few long streaks down the wave face
+        c.Set(x, Top(x) + 1, 3)
+    for x in range(40, 80, 8):  # a few long streaks down the wave face
         y = Top(x) + 5 + (x * 7) % 7
         c.Line(x, y, x + 4, y + 2, 3)
     for x in range(80):  # the trough he rides in
@@ -61,7 +61,7 @@ def Draw():
     f = Canvas(None)  # the figure, drawn apart and set up onto the wave
     # One board under him, yellow with a brown rail.
     c.Poly([(20, 36), (58, 32), (64, 33), (58, 35.5), (24, 38.5)],
-           lambda x, y: 14 if y < 36.5 - 0.1 * (x - 20) else 6)
+           lambda x, y: 14 if y < 37.5 - 0.1 * (x - 20) else 6)
     c.Line(22, 38, 60, 34.5, 6)
     c = f
 
@@ -70,14 +70,17 @@ def Draw():
            shading.Shaded(SUIT, 40, 28, 9, 8))
     c.Poly([(35, 33), (45, 33), (50, 40), (44, 40), (40, 35), (36, 40), (30, 40)],
            shading.Shaded(SUIT, 40, 35, 10, 6))
-    c.Line(33, 31, 47, 29, 12, width=2)
-    c.Line(33, 32, 47, 30, 4)
+    c.Line(33, 31, 47, 29, 4)
     # Left arm down for balance, right arm raising the cutlass.
-    c.Line(33, 25, 25, 31, 6, width=4)
-    c.Line(32.5, 24, 24.5, 30, 12)
+    c.Line(33, 25, 29, 28, 8, width=5)
+    c.Line(32.5, 23.5, 29, 26, 7, width=2)
+    c.Line(29, 28, 25, 31, 6, width=4)
+    c.Line(28.5, 27, 24.5, 30, SKIN[5], width=1.5)
     c.Ellipse(24, 32, 2, 2, shading.Shaded(SKIN, 24, 32, 2, 2))
-    c.Line(46, 25, 53, 19, 6, width=4)
-    c.Line(46, 24, 52, 18, 12)
+    c.Line(46, 25, 50, 22, 8, width=5)
+    c.Line(46, 23.5, 49.5, 20.5, 7, width=2)
+    c.Line(50, 22, 53, 19, 6, width=4)
+    c.Line(49.5, 21, 52.5, 18, SKIN[5], width=1.5)
     c.Ellipse(54, 17, 2.2, 2.2, shading.Shaded(SKIN, 54, 17, 2.2, 2.2))
     # The cutlass: a curved blade sweeping up to the left, a brass guard.
     pts = []
@@ -91,8 +94,8 @@ def Draw():
     c.Set(56, 18, 6)
 
     # Head: sun-bleached hair streaming back, a sea-green bandana.
-    c.Rect(38, 21, 42, 24, shading.CylinderShade(40, 2.5, SKIN))
-    c.Ellipse(40, 15, 6, 7, shading.Shaded(SKIN, 40, 15, 6, 7, ambient=0.2))
+    c.Rect(38, 21, 42, 24, lambda x, y: SKIN[3] if x > 40 else 6)
+    c.Ellipse(40, 15, 6, 7, lambda x, y: SKIN[5] if x < 37 else SKIN[3] if x > 44 else 6)
     for i, (tx, ty) in enumerate(((23, 9), (21, 14), (24, 18), (28, 21))):  # swept strands in the wind
         c.Line(35, 10 + 2 * i, tx, ty, 14, width=2.4)
         c.Line(35, 11 + 2 * i, tx + 1, ty + 1, 6)
