@@ -108,7 +108,7 @@ void SyntheticPicture(pc::CellMemory& cells, std::uint32_t seed) {
     }
 }
 
-// A built-in picture as the game shows it (a busy stand-in when it is not built).
+// A picture as the game shows it (a busy stand-in for one the catalogue does not hold).
 bool LoadPicture(pc::CellMemory& cells, int number) {
     if (number >= 0 && number < 50 && assets::kScreenPresent[number]) {
         const std::uint8_t* bank = number < 10   ? assets::kScreenBank1 + number * assets::kScreenImageBytes

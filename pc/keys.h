@@ -59,6 +59,8 @@ constexpr std::uint8_t kF11 = 133, kF12 = 134;
 // the grey cursor keys, right Ctrl and Alt, the keypad's Enter and slash. The
 // BIOS buffers them with the codes above (kEnter, kSlash, kUp, ...).
 constexpr std::uint8_t kExtendedPrefix = 0xE0;
+// Pause sends its make codes after an 0xE1 prefix.
+constexpr std::uint8_t kPausePrefix = 0xE1;
 // A break code (key released) is the make code with the top bit set.
 constexpr std::uint8_t kBreakBit = 0x80;
 }  // namespace scan

@@ -2,7 +2,7 @@
 
 namespace pc {
 
-std::uint16_t RandomGenerator::Below(std::uint16_t n) {
+std::uint16_t RandomGenerator::NextBelow(std::uint16_t n) {
     seed_ = seed_ * 134775813u + 1u;
     return static_cast<std::uint16_t>((static_cast<std::uint64_t>(seed_) * n) >> 32);
 }

@@ -61,7 +61,7 @@ public:
     int CursorRow() const { return machine_.CursorRow() + 1; }
 
     // Run-time services.
-    std::uint16_t RandomBelow(std::uint16_t n) { return machine_.Random().Below(n); }
+    std::uint16_t RandomBelow(std::uint16_t n) { return machine_.Random().NextBelow(n); }
     void SeedRandom() { machine_.SeedRandom(); }
     static std::uint8_t UpperAscii(std::uint8_t byte) {
         return (byte >= 'a' && byte <= 'z') ? static_cast<std::uint8_t>(byte - 'a' + 'A') : byte;

@@ -145,30 +145,30 @@ constexpr UsageKey kUsages[] = {
     {53, {0, pc::scan::kBackquote}},    {54, {0, pc::scan::kComma}},
     {55, {0, pc::scan::kPeriod}},       {56, {0, pc::scan::kSlash}},
     {57, {0, pc::scan::kCapsLock}},
-    {68, {0, 0x57}},                    {69, {0, 0x58}},  // F11, F12: the keyboard's own make codes
-    {70, {kPrefixE0, 0x37}},            {71, {0, pc::scan::kScrollLock}},
-    {72, {kPrefixE1, 0x45}},  // Pause
-    {73, {kPrefixE0, pc::scan::kIns}},  {74, {kPrefixE0, pc::scan::kHome}},
-    {75, {kPrefixE0, pc::scan::kPgUp}}, {76, {kPrefixE0, pc::scan::kDel}},
-    {77, {kPrefixE0, pc::scan::kEnd}},  {78, {kPrefixE0, pc::scan::kPgDn}},
-    {79, {kPrefixE0, pc::scan::kRight}}, {80, {kPrefixE0, pc::scan::kLeft}},
-    {81, {kPrefixE0, pc::scan::kDown}}, {82, {kPrefixE0, pc::scan::kUp}},
-    {83, {0, pc::scan::kNumLock}},      {84, {kPrefixE0, pc::scan::kSlash}},
+    {68, {0, pc::scan::kF11Make}},      {69, {0, pc::scan::kF12Make}},  // F11, F12: the keyboard's own make codes
+    {70, {pc::scan::kExtendedPrefix, 0x37}},            {71, {0, pc::scan::kScrollLock}},
+    {72, {pc::scan::kPausePrefix, 0x45}},  // Pause
+    {73, {pc::scan::kExtendedPrefix, pc::scan::kIns}},  {74, {pc::scan::kExtendedPrefix, pc::scan::kHome}},
+    {75, {pc::scan::kExtendedPrefix, pc::scan::kPgUp}}, {76, {pc::scan::kExtendedPrefix, pc::scan::kDel}},
+    {77, {pc::scan::kExtendedPrefix, pc::scan::kEnd}},  {78, {pc::scan::kExtendedPrefix, pc::scan::kPgDn}},
+    {79, {pc::scan::kExtendedPrefix, pc::scan::kRight}}, {80, {pc::scan::kExtendedPrefix, pc::scan::kLeft}},
+    {81, {pc::scan::kExtendedPrefix, pc::scan::kDown}}, {82, {pc::scan::kExtendedPrefix, pc::scan::kUp}},
+    {83, {0, pc::scan::kNumLock}},      {84, {pc::scan::kExtendedPrefix, pc::scan::kSlash}},
     {85, {0, pc::scan::kKeypadStar}},   {86, {0, pc::scan::kKeypadMinus}},
-    {87, {0, pc::scan::kKeypadPlus}},   {88, {kPrefixE0, pc::scan::kEnter}},
+    {87, {0, pc::scan::kKeypadPlus}},   {88, {pc::scan::kExtendedPrefix, pc::scan::kEnter}},
     {89, {0, pc::scan::kEnd}},          {90, {0, pc::scan::kDown}},
     {91, {0, pc::scan::kPgDn}},         {92, {0, pc::scan::kLeft}},
     {93, {0, pc::scan::kKeypad5}},      {94, {0, pc::scan::kRight}},
     {95, {0, pc::scan::kHome}},         {96, {0, pc::scan::kUp}},
     {97, {0, pc::scan::kPgUp}},         {98, {0, pc::scan::kIns}},
     {99, {0, pc::scan::kDel}},          {100, {0, 0x56}},  // the ISO keyboard's extra key
-    {101, {kPrefixE0, 0x5D}},  // Menu
+    {101, {pc::scan::kExtendedPrefix, 0x5D}},  // Menu
     // The keypad = and , of some keyboards: the PC has them only in the main block.
     {103, {0, pc::scan::kEquals}},      {133, {0, pc::scan::kComma}},
     {224, {0, pc::scan::kCtrl}},        {225, {0, pc::scan::kLeftShift}},
-    {226, {0, pc::scan::kAlt}},         {227, {kPrefixE0, 0x5B}},
-    {228, {kPrefixE0, pc::scan::kCtrl}}, {229, {0, pc::scan::kRightShift}},
-    {230, {kPrefixE0, pc::scan::kAlt}}, {231, {kPrefixE0, 0x5C}},
+    {226, {0, pc::scan::kAlt}},         {227, {pc::scan::kExtendedPrefix, 0x5B}},
+    {228, {pc::scan::kExtendedPrefix, pc::scan::kCtrl}}, {229, {0, pc::scan::kRightShift}},
+    {230, {pc::scan::kExtendedPrefix, pc::scan::kAlt}}, {231, {pc::scan::kExtendedPrefix, 0x5C}},
 };
 
 }  // namespace
@@ -183,7 +183,7 @@ PcKey FromHidUsage(int usage) {
 }
 
 bool IsModifier(PcKey key) {
-    if (key.prefix == kPrefixE1) return false;
+    if (key.prefix == pc::scan::kPausePrefix) return false;
     switch (key.make) {
     case pc::scan::kCtrl: case pc::scan::kAlt: return true;
     case pc::scan::kLeftShift: case pc::scan::kRightShift: case pc::scan::kCapsLock:
@@ -195,12 +195,12 @@ bool IsModifier(PcKey key) {
 
 Translation Translate(PcKey key, const Modifiers& m) {
     if (!key || IsModifier(key)) return {};
-    if (key.prefix == kPrefixE1) {
+    if (key.prefix == pc::scan::kPausePrefix) {
         // Pause: with Ctrl it is Break.
         if (m.ctrl) return Translation{Translation::Kind::Break, {}};
         return {};
     }
-    if (key.prefix == kPrefixE0) {
+    if (key.prefix == pc::scan::kExtendedPrefix) {
         switch (key.make) {
         case pc::scan::kEnter:  // keypad Enter
             if (m.alt) return {};

@@ -28,9 +28,6 @@ struct PcKey {
     bool operator==(const PcKey&) const = default;
 };
 
-constexpr std::uint8_t kPrefixE0 = 0xE0;
-constexpr std::uint8_t kPrefixE1 = 0xE1;
-
 // Nothing (make 0) for a usage with no PC key.
 PcKey FromHidUsage(int usage);
 

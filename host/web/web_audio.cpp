@@ -1,7 +1,6 @@
 #include "host/web/web_audio.h"
 
 #include <algorithm>
-#include <mutex>
 
 #include "host/audio/opl_emulator.h"
 
@@ -17,12 +16,12 @@ WebAudio::WebAudio(pc::Machine& machine, int sampleRateHz)
       card_(machine, &renderer_),
       mono_(kChunkFrames),
       out_(kChunkFrames) {
-    std::lock_guard<std::recursive_mutex> lock(machine_.InterruptLock());
+    pc::InterruptsDisabled interruptsDisabled(machine_);
     card_.Attach();
 }
 
 WebAudio::~WebAudio() {
-    std::lock_guard<std::recursive_mutex> lock(machine_.InterruptLock());
+    pc::InterruptsDisabled interruptsDisabled(machine_);
     card_.Detach();
 }
 

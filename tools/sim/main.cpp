@@ -146,7 +146,8 @@ int Play(int argc, char** argv) {
             i = j + 1;
         }
     }
-    std::printf("=== %s, exit status %d, virtual time %.3f s\n", ending, status, static_cast<double>(host.NowUs()) / 1e6);
+    std::printf("=== %s, exit status %d, virtual time %.3f s\n", ending, status,
+                static_cast<double>(host.NowUs()) / 1e6);
     if (!pngPath.empty() && !sim::SavePng(sim::RenderScreen(machine.Cells(), machine.Dac(), 9), pngPath, pngWidth, pngHeight))
         return 1;
     if (!rgbaPath.empty() && !sim::SaveRgba(sim::RenderScreen(machine.Cells(), machine.Dac(), 9), rgbaPath)) return 1;

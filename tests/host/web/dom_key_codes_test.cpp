@@ -4,13 +4,14 @@
 
 #include "host/keyboard/pc_keyboard.h"
 #include "host/web/dom_key_codes.h"
+#include "pc/keys.h"
 
 namespace {
 
 using host::keyboard::FromHidUsage;
-using host::keyboard::kPrefixE0;
 using host::keyboard::PcKey;
 using host::web::HidUsageOfCode;
+constexpr std::uint8_t kE0 = pc::scan::kExtendedPrefix;  // the grey keys' prefix
 
 struct CodeCase {
     const char* code;
@@ -27,15 +28,15 @@ TEST(PageKeys, EachCodeNameIsItsPcKey) {
         {"Backslash", {0, 0x2B}},     {"Semicolon", {0, 0x27}},      {"Quote", {0, 0x28}},
         {"Backquote", {0, 0x29}},     {"Slash", {0, 0x35}},          {"IntlBackslash", {0, 0x56}},
         {"F1", {0, 0x3B}},            {"F10", {0, 0x44}},            {"F12", {0, 0x58}},
-        {"ArrowUp", {kPrefixE0, 0x48}}, {"ArrowDown", {kPrefixE0, 0x50}}, {"ArrowLeft", {kPrefixE0, 0x4B}},
-        {"ArrowRight", {kPrefixE0, 0x4D}}, {"Insert", {kPrefixE0, 0x52}}, {"Delete", {kPrefixE0, 0x53}},
-        {"Home", {kPrefixE0, 0x47}},  {"End", {kPrefixE0, 0x4F}},     {"PageUp", {kPrefixE0, 0x49}},
-        {"PageDown", {kPrefixE0, 0x51}}, {"NumpadEnter", {kPrefixE0, 0x1C}}, {"NumpadDivide", {kPrefixE0, 0x35}},
+        {"ArrowUp", {kE0, 0x48}}, {"ArrowDown", {kE0, 0x50}}, {"ArrowLeft", {kE0, 0x4B}},
+        {"ArrowRight", {kE0, 0x4D}}, {"Insert", {kE0, 0x52}}, {"Delete", {kE0, 0x53}},
+        {"Home", {kE0, 0x47}},  {"End", {kE0, 0x4F}},     {"PageUp", {kE0, 0x49}},
+        {"PageDown", {kE0, 0x51}}, {"NumpadEnter", {kE0, 0x1C}}, {"NumpadDivide", {kE0, 0x35}},
         {"Numpad7", {0, 0x47}},       {"Numpad8", {0, 0x48}},        {"Numpad5", {0, 0x4C}},
         {"Numpad2", {0, 0x50}},       {"Numpad0", {0, 0x52}},        {"NumpadDecimal", {0, 0x53}},
         {"NumpadSubtract", {0, 0x4A}}, {"NumpadAdd", {0, 0x4E}},     {"NumpadMultiply", {0, 0x37}},
         {"ShiftLeft", {0, 0x2A}},     {"ShiftRight", {0, 0x36}},     {"ControlLeft", {0, 0x1D}},
-        {"ControlRight", {kPrefixE0, 0x1D}}, {"AltLeft", {0, 0x38}}, {"CapsLock", {0, 0x3A}},
+        {"ControlRight", {kE0, 0x1D}}, {"AltLeft", {0, 0x38}}, {"CapsLock", {0, 0x3A}},
         {"NumLock", {0, 0x45}},
     };
     for (const CodeCase& c : cases) {
