@@ -52,8 +52,9 @@ wait_for_text() {
     done
     fail "the pane never showed \"$text\""
 }
+# expect_status STATUS [SECONDS]: waits up to SECONDS (60) for the game's end.
 expect_status() {
-    for _ in $(seq 1200); do
+    for _ in $(seq $(( ${2:-60} * 20 ))); do
         [ -s "$work/status" ] && break
         sleep 0.05
     done
@@ -115,7 +116,9 @@ record)
     # The same demo in the terminal, at its recorded pace, to the same end.
     start --replay "$work/game.demo"
     wait_for_text "Tim" 30
-    expect_status 0
+    # A replay takes as long as the game it replays, which on a busy machine
+    # can be minutes.
+    expect_status 0 300
     pane > "$work/replayed"
     diff "$work/expected" "$work/replayed" || fail "the terminal replay's last screen differs"
     echo "demo: $(wc -c < "$work/game.demo") bytes, $(tail -n 1 "$work/sim.out")"
