@@ -8,7 +8,8 @@ bool DemoSession::TakeOption(int argc, char** argv, int& i, std::string& error) 
     const std::string arg = argv[i];
     Mode mode = Mode::None;
     std::string path;
-    for (const auto& [name, m] : {std::pair{std::string("--record"), Mode::Record}, std::pair{std::string("--replay"), Mode::Replay}}) {
+    for (const auto& [name, m] :
+         {std::pair{std::string("--record"), Mode::Record}, std::pair{std::string("--replay"), Mode::Replay}}) {
         if (arg == name) {
             mode = m;
             if (i + 1 >= argc) {
@@ -22,8 +23,10 @@ bool DemoSession::TakeOption(int argc, char** argv, int& i, std::string& error) 
         }
     }
     if (mode == Mode::None) return false;
-    if (path.empty()) error = arg + " needs a file name";
-    else if (mode_ != Mode::None) error = "--record and --replay go one at a time";
+    if (path.empty())
+        error = arg + " needs a file name";
+    else if (mode_ != Mode::None)
+        error = "--record and --replay go one at a time";
     mode_ = mode;
     path_ = path;
     return true;
@@ -38,8 +41,8 @@ bool DemoSession::Prepare(pc::Machine& machine, std::string& error) {
         demo::Demo recorded;
         if (!demo::ReadDemoFile(path_, recorded, error)) return false;
         if (recorded.header.gameVersion != TEXTRALLY_VERSION)
-            versionNote_ = "textrally: the demo was recorded by textrally " + recorded.header.gameVersion + ", this is " +
-                           TEXTRALLY_VERSION;
+            versionNote_ = "textrally: the demo was recorded by textrally " + recorded.header.gameVersion +
+                           ", this is " + TEXTRALLY_VERSION;
         player_ = std::make_unique<demo::DemoPlayer>(machine, std::move(recorded));
     }
     return true;

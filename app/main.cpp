@@ -92,10 +92,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    const app::HostKind kind =
-        app::ChooseHost(asked, ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO), HaveDisplay());
+    const app::HostKind kind = app::ChooseHost(asked, ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO), HaveDisplay());
     if (kind == app::HostKind::None) {
-        std::fprintf(stderr, "textrally: no terminal and no display to play in (run it in a terminal, or with DISPLAY set)\n");
+        std::fprintf(stderr,
+                     "textrally: no terminal and no display to play in (run it in a terminal, or with DISPLAY set)\n");
         return 1;
     }
 

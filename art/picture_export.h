@@ -8,7 +8,7 @@
 namespace art {
 
 struct PictureInfo {
-    std::string title;              // code page 437, up to 35 characters
+    std::string title;  // code page 437, up to 35 characters
     std::string author = "textrally";
     std::string group = "textrally";
     std::string date = "20261218";  // CCYYMMDD

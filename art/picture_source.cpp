@@ -67,9 +67,18 @@ std::optional<SourceFile> ParseSource(const std::string& text, const std::string
         const std::string trimmed = Trim(line);
         if (trimmed.empty() || trimmed[0] == '#') continue;
         if (!headerSeen && (trimmed[0] == '[' || trimmed[0] == '|')) return fail(kFirstLine);
-        if (trimmed == "[glyphs]") { layer = Layer::Glyphs; continue; }
-        if (trimmed == "[fg]") { layer = Layer::Foreground; continue; }
-        if (trimmed == "[bg]") { layer = Layer::Background; continue; }
+        if (trimmed == "[glyphs]") {
+            layer = Layer::Glyphs;
+            continue;
+        }
+        if (trimmed == "[fg]") {
+            layer = Layer::Foreground;
+            continue;
+        }
+        if (trimmed == "[bg]") {
+            layer = Layer::Background;
+            continue;
+        }
         if (trimmed[0] == '|') {
             if (layer == Layer::None) return fail("layer row outside [glyphs], [fg] or [bg]");
             std::vector<char32_t> row;
@@ -90,8 +99,8 @@ std::optional<SourceFile> ParseSource(const std::string& text, const std::string
             words >> value;
             if (words >> extra) value.clear();  // one word only
             if (keyword == "picture") {
-                if (value.empty() || value.size() > 2 ||
-                    value.find_first_not_of("0123456789") != std::string::npos || std::stoi(value) > 49)
+                if (value.empty() || value.size() > 2 || value.find_first_not_of("0123456789") != std::string::npos ||
+                    std::stoi(value) > 49)
                     return fail("expected: picture NN (00-49)");
                 source.number = std::stoi(value);
                 source.isPicture = true;
@@ -152,16 +161,16 @@ std::optional<SourceFile> ParseSource(const std::string& text, const std::string
         for (int r = 0; r < source.height; ++r)
             if (static_cast<int>(rows[l][r].size()) != source.width)
                 return failAt(rowLines[l][r], std::string(layerNames[l]) + " row " + std::to_string(r + 1) + " is " +
-                            std::to_string(rows[l][r].size()) + " cells wide, expected " +
-                            std::to_string(source.width));
+                                                  std::to_string(rows[l][r].size()) + " cells wide, expected " +
+                                                  std::to_string(source.width));
     }
     const auto cellCount = static_cast<std::size_t>(source.width) * static_cast<std::size_t>(source.height);
     source.cells.resize(cellCount);
     if (source.isFinish) source.keep.resize(cellCount);
     for (int r = 0; r < source.height; ++r)
         for (int c = 0; c < source.width; ++c) {
-            const auto index = static_cast<std::size_t>(r) * static_cast<std::size_t>(source.width) +
-                               static_cast<std::size_t>(c);
+            const auto index =
+                static_cast<std::size_t>(r) * static_cast<std::size_t>(source.width) + static_cast<std::size_t>(c);
             const std::string where = " at column " + std::to_string(c + 1) + ", row " + std::to_string(r + 1);
             std::uint8_t keep = 0;
             for (int l = 0; l < 3; ++l) {
@@ -274,8 +283,8 @@ std::optional<std::vector<std::uint8_t>> CompilePicture(const SourceFile& pictur
 }
 
 std::optional<std::vector<std::uint8_t>> CompilePictureFile(const std::filesystem::path& path,
-                                                            const std::filesystem::path& assetsDir,
-                                                            std::string& error, std::string* title, int* number) {
+                                                            const std::filesystem::path& assetsDir, std::string& error,
+                                                            std::string* title, int* number) {
     std::string text;
     if (!ReadTextFile(path, text)) {
         error = "cannot read " + path.string();

@@ -45,11 +45,11 @@ constexpr std::uint8_t kKeepGlyph = 1, kKeepForeground = 2, kKeepBackground = 4;
 struct SourceFile {
     bool isPicture = false;  // a picture, or the hand finish of one
     bool isFinish = false;
-    int number = -1;   // pictures
-    std::string name;  // drawings
+    int number = -1;    // pictures
+    std::string name;   // drawings
     std::string title;  // code page 437 bytes, at most 35
     int width = 0, height = 0;
-    std::vector<Cell> cells;  // row by row
+    std::vector<Cell> cells;         // row by row
     std::vector<std::uint8_t> keep;  // hand finishes: kKeep* bits per cell
     std::vector<Overlay> overlays;
 };
@@ -78,8 +78,7 @@ std::optional<std::vector<std::uint8_t>> CompilePicture(const SourceFile& pictur
 
 // Reads and compiles one picture file with the hand finish beside it.
 std::optional<std::vector<std::uint8_t>> CompilePictureFile(const std::filesystem::path& path,
-                                                            const std::filesystem::path& assetsDir,
-                                                            std::string& error, std::string* title = nullptr,
-                                                            int* number = nullptr);
+                                                            const std::filesystem::path& assetsDir, std::string& error,
+                                                            std::string* title = nullptr, int* number = nullptr);
 
 }  // namespace art

@@ -28,7 +28,9 @@ const std::string& RecordedHour() {
         demo::DemoRecorder recorder(machine, sink);
         recorder.Begin(host, demo::DemoHeader{demo::kFormatVersion, "bench", false});
         testing_match::ScreenPlayer player(host);
-        player.rightSteer = [](int rally) { return rally % 3 == 2 ? testing_match::Steer::Lose : testing_match::Steer::Win; };
+        player.rightSteer = [](int rally) {
+            return rally % 3 == 2 ? testing_match::Steer::Lose : testing_match::Steer::Win;
+        };
         player.answer = [](const std::string&, const std::string& question) { return question[0] == '[' ? 'n' : 'y'; };
         host.Type(host::CharKey(' '));
         host.Type(*host::KeyByName("Enter"));

@@ -43,9 +43,12 @@ struct Field {
             if (h.Machine().KeyQueued()) return;
             const auto& r = m.rally;
             std::uint8_t key = '5';
-            if (deathMatch && (r.ballX & 1)) key = ' ';
-            else if (r.rightTop + 1 < r.ballY) key = '2';
-            else if (r.rightTop + 1 > r.ballY) key = '8';
+            if (deathMatch && (r.ballX & 1))
+                key = ' ';
+            else if (r.rightTop + 1 < r.ballY)
+                key = '2';
+            else if (r.rightTop + 1 > r.ballY)
+                key = '8';
             h.Machine().PushKey(host::CharKey(key));
         };
         Serve();

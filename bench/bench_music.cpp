@@ -2,9 +2,9 @@
 // way the sound device's callback renders it (the timer interrupts with the
 // player's ticks, the card, the OPL emulator), for each emulator. The
 // pct_of_core counter is the share of one core that playing takes.
-#include <benchmark/benchmark.h>
-
 #include <time.h>
+
+#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <vector>
@@ -38,7 +38,9 @@ public:
 class RenderingHost : public pc::HostInterface {
 public:
     explicit RenderingHost(host::AudioRenderer& renderer) : renderer_(renderer) {}
-    void Sleep(std::uint32_t microseconds) override { Render(static_cast<int>(microseconds * (kRateHz / 1000) / 1000)); }
+    void Sleep(std::uint32_t microseconds) override {
+        Render(static_cast<int>(microseconds * (kRateHz / 1000) / 1000));
+    }
     void WaitForKey() override {}
     void Poll() override {}
     [[noreturn]] void Terminate(int) override { std::abort(); }

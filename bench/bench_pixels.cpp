@@ -82,7 +82,8 @@ void BM_PromptFrame(benchmark::State& state) {
         // The prompt's band of colours moves one cell along row 25.
         ++frame;
         for (int k = 0; k < 25; ++k)
-            cells[static_cast<std::size_t>((24 * 80 + 29 + k) * 2 + 1)] = static_cast<std::uint8_t>((k + frame) % 15 + 1);
+            cells[static_cast<std::size_t>((24 * 80 + 29 + k) * 2 + 1)] =
+                static_cast<std::uint8_t>((k + frame) % 15 + 1);
         drawn = renderer.Render(cells, dac, TextCursor{});
         benchmark::DoNotOptimize(renderer.Pixels().data());
     }
@@ -103,8 +104,8 @@ void BM_ScaleToWindow(benchmark::State& state) {
         scaler.Scale(renderer.Pixels().data(), 400 - rows * 16, 400, window.data(), 960);
         benchmark::DoNotOptimize(window.data());
     }
-    state.counters["window_bytes"] = static_cast<double>(960 * (scaler.OutputRowsFor(400 - rows * 16, 400).end -
-                                                                 scaler.OutputRowsFor(400 - rows * 16, 400).first) * 4);
+    state.counters["window_bytes"] = static_cast<double>(
+        960 * (scaler.OutputRowsFor(400 - rows * 16, 400).end - scaler.OutputRowsFor(400 - rows * 16, 400).first) * 4);
 }
 BENCHMARK(BM_ScaleToWindow)->Arg(25)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -34,8 +34,8 @@ public:
         std::array<std::uint32_t, 16> colour{};
         for (int n = 0; n < 16; ++n) {
             const pc::Rgb6& c = dac.TextColour(n);
-            colour[n] = (std::uint32_t{pc::VgaDac::To8Bit(c.red)} << 16) | (std::uint32_t{pc::VgaDac::To8Bit(c.green)} << 8) |
-                        pc::VgaDac::To8Bit(c.blue);
+            colour[n] = (std::uint32_t{pc::VgaDac::To8Bit(c.red)} << 16) |
+                        (std::uint32_t{pc::VgaDac::To8Bit(c.green)} << 8) | pc::VgaDac::To8Bit(c.blue);
         }
         std::string out;
         if (palette16_) {
@@ -207,8 +207,8 @@ void BM_FadeStep(benchmark::State& state) {
         benchmark::DoNotOptimize(out.data());
         level = level == 33 ? 32 : 33;
     }
-    const double stepUs =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / static_cast<double>(state.iterations());
+    const double stepUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() /
+                          static_cast<double>(state.iterations());
     state.counters["bytes"] = static_cast<double>(ours);
     state.counters["reference_bytes"] = static_cast<double>(theirs);
     state.counters["pct_of_20ms"] = stepUs / 20000.0 * 100.0;
@@ -264,7 +264,8 @@ void BM_MenuCursorMove(benchmark::State& state) {
     auto draw = [&](int cursor) {
         for (int i = 0; i < 5; ++i)
             for (int k = 0; labels[i][k]; ++k)
-                SetCell(machine.Cells(), 35 + k, 9 + 2 * i, static_cast<std::uint8_t>(labels[i][k]), i == cursor ? 0x4F : 0x70);
+                SetCell(machine.Cells(), 35 + k, 9 + 2 * i, static_cast<std::uint8_t>(labels[i][k]),
+                        i == cursor ? 0x4F : 0x70);
     };
     CellEncoder encoder;
     RowWiseReference reference;
@@ -302,14 +303,18 @@ void BM_AllPictures(benchmark::State& state) {
         pc::Machine machine;
         LoadPicture(machine.Cells(), number);
         const auto saved = Saved(machine.Dac());
-        CellEncoder encoder(mode == 0 ? ColourDepth::Palette : mode == 2 ? ColourDepth::Cube256 : ColourDepth::TrueColour);
+        CellEncoder encoder(mode == 0   ? ColourDepth::Palette
+                            : mode == 2 ? ColourDepth::Cube256
+                                        : ColourDepth::TrueColour);
         encoder.SetBackgroundErase(true, true);
         RowWiseReference reference(mode == 4);
         auto encode = [&](bool full) {
             if (mode >= 3) return reference.Encode(machine.Cells(), machine.Dac());
             std::string out;
-            if (full) encoder.EncodeRepaint(machine.Cells(), machine.Dac(), {}, out);
-            else encoder.EncodeFrame(machine.Cells(), machine.Dac(), {}, out);
+            if (full)
+                encoder.EncodeRepaint(machine.Cells(), machine.Dac(), {}, out);
+            else
+                encoder.EncodeFrame(machine.Cells(), machine.Dac(), {}, out);
             return out.size();
         };
         repaint.push_back(static_cast<double>(encode(true)));

@@ -35,8 +35,10 @@ void Match::PlayRound() {
         return;
     }
     ++state.roundsPlayed;
-    if (outcome == RallyOutcome::RightWins) state.rightScore = static_cast<std::int16_t>(state.rightScore + 15);
-    else state.leftScore = static_cast<std::int16_t>(state.leftScore + 15);
+    if (outcome == RallyOutcome::RightWins)
+        state.rightScore = static_cast<std::int16_t>(state.rightScore + 15);
+    else
+        state.leftScore = static_cast<std::int16_t>(state.leftScore + 15);
     DrawScoreLine();  // seen during the fade-out that follows
     ShowResultBackdrop();
     if (state.roundsPlayed < config.rounds) {
@@ -71,10 +73,14 @@ void Match::ShowMatchResult() {
         TextAt(15, 6, "You Win!");
         TextAt(5, 8, "[P]lay Again [N]ext Opponent");
     } else {
-        if (onePlayer && leftAhead) TextAt(8, 6, "The Computer Wins!");
-        else if (onePlayer) TextAt(5, 6, "Its a TIE!  You both Suck!");  // deliberate spelling
-        else if (rightAhead) TextAt(5, 6, state.rightName + " Wins");
-        else if (leftAhead) TextAt(5, 6, state.leftName + " Wins");
+        if (onePlayer && leftAhead)
+            TextAt(8, 6, "The Computer Wins!");
+        else if (onePlayer)
+            TextAt(5, 6, "Its a TIE!  You both Suck!");  // deliberate spelling
+        else if (rightAhead)
+            TextAt(5, 6, state.rightName + " Wins");
+        else if (leftAhead)
+            TextAt(5, 6, state.leftName + " Wins");
         // Two players level: only the question, no result line.
         TextAt(5, 8, "Would you like to play again?");
         TextAt(5, 9, "[Y/N]: ");
@@ -151,9 +157,12 @@ bool Match::QuitDialog() {
         if (key == pc::chr::kEnter) break;
         // The arrows' scan codes (and the capitals M and K); the zero before
         // an arrow's scan code is ignored like any other key.
-        if (key == pc::scan::kRight) quitSelected = false;  // right always selects continue
-        else if (key == pc::scan::kLeft) quitSelected = !quitSelected;  // deliberate: left toggles
-        else continue;
+        if (key == pc::scan::kRight)
+            quitSelected = false;  // right always selects continue
+        else if (key == pc::scan::kLeft)
+            quitSelected = !quitSelected;  // deliberate: left toggles
+        else
+            continue;
         DrawQuitChoice(quitSelected);
     }
     if (quitSelected) {

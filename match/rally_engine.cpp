@@ -75,15 +75,21 @@ std::optional<RallyOutcome> Match::RallyFrame() {
     const std::uint8_t key = rally.currentKey;
 
     // Right side: up, then down, then stop.
-    if (key == config.p2Up) rally.rightDir = -1;
-    else if (key == config.p2Down) rally.rightDir = 1;
-    else if (key == config.p2Stop) rally.rightDir = 0;
+    if (key == config.p2Up)
+        rally.rightDir = -1;
+    else if (key == config.p2Down)
+        rally.rightDir = 1;
+    else if (key == config.p2Stop)
+        rally.rightDir = 0;
 
     // Left side, two players only: deliberately stop first, then up, then down.
     if (!OnePlayer()) {
-        if (key == config.p1Stop) rally.leftDir = 0;
-        else if (key == config.p1Up) rally.leftDir = -1;
-        else if (key == config.p1Down) rally.leftDir = 1;
+        if (key == config.p1Stop)
+            rally.leftDir = 0;
+        else if (key == config.p1Up)
+            rally.leftDir = -1;
+        else if (key == config.p1Down)
+            rally.leftDir = 1;
     }
 
     if (rally.currentKey == pc::chr::kEsc) {

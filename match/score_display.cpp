@@ -57,8 +57,10 @@ void Match::ShowResultBackdrop() {
 void Match::AnnounceNextRound(RallyOutcome winner) {
     const bool rightWon = winner == RallyOutcome::RightWins;
     if (OnePlayer()) {
-        if (rightWon) TextAt(10, 6, "You Win This Round!");
-        else TextAt(5, 6, "The Computer Wins This Round!");
+        if (rightWon)
+            TextAt(10, 6, "You Win This Round!");
+        else
+            TextAt(5, 6, "The Computer Wins This Round!");
     } else if (rightWon) {
         TextAt(11, 5, state.rightName);
         TextAt(11, 6, "Wins This Round!");

@@ -33,7 +33,8 @@ ModuleFault CheckPattern(const std::uint8_t* module, std::size_t size, int patte
         ++p;
         for (;;) {
             if (p + 3 > size)
-                return Fault(p, name + ": the line at " + Hex(lineAt) + " ends before an entry carries the last-entry bit");
+                return Fault(
+                    p, name + ": the line at " + Hex(lineAt) + " ends before an entry carries the last-entry bit");
             const std::uint8_t channelByte = module[p];
             const bool hasParameter = (module[p + 2] & 0x0F) != 0;
             if (hasParameter && p + 4 > size) return Fault(p, name + ": an entry's parameter lies outside the file");

@@ -9,7 +9,7 @@ namespace music {
 namespace {
 
 constexpr std::array<std::uint8_t, kFmChannels> kModulatorOffset = {0x00, 0x01, 0x02, 0x08, 0x09,
-                                                                      0x0A, 0x10, 0x11, 0x12};
+                                                                    0x0A, 0x10, 0x11, 0x12};
 
 // F-numbers of C# to C; the C is the one above B of the same block.
 constexpr std::array<int, 12> kFNumber = {0x16B, 0x181, 0x198, 0x1B0, 0x1CA, 0x1E5,

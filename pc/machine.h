@@ -118,8 +118,10 @@ public:
     // is full and the key is lost), the break key. Through the tap, if any.
     bool PushKey(KeyEvent key) { return tap_ ? tap_->HostKey(key) : keyboard_.Push(key); }
     void PressBreak() {
-        if (tap_) tap_->HostBreak();
-        else keyboard_.PressBreak();
+        if (tap_)
+            tap_->HostBreak();
+        else
+            keyboard_.PressBreak();
     }
 
     // Shorthands for the devices' most used operations.

@@ -47,9 +47,12 @@ void VgaDac::Out(std::uint16_t port, std::uint8_t value) {
     case kDacDataPort: {
         ++dataWrites_;
         const auto component = static_cast<std::uint8_t>(value & 0x3F);  // a 6-bit converter
-        if (writeComponent_ == 0) pendingWrite_.red = component;
-        else if (writeComponent_ == 1) pendingWrite_.green = component;
-        else pendingWrite_.blue = component;
+        if (writeComponent_ == 0)
+            pendingWrite_.red = component;
+        else if (writeComponent_ == 1)
+            pendingWrite_.green = component;
+        else
+            pendingWrite_.blue = component;
         if (++writeComponent_ == 3) {
             writeComponent_ = 0;
             entries_[writeIndex_] = pendingWrite_;

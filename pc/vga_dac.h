@@ -39,7 +39,10 @@ public:
     void OnDataWrite(std::function<void()> changed) { dataWritten_ = std::move(changed); }
 
     const Rgb6& Entry(int index) const { return entries_[index & 0xFF]; }
-    void SetEntry(int index, Rgb6 colour) { entries_[index & 0xFF] = colour; ++generation_; }
+    void SetEntry(int index, Rgb6 colour) {
+        entries_[index & 0xFF] = colour;
+        ++generation_;
+    }
     // The colour a text colour number (0-15) is shown in right now.
     const Rgb6& TextColour(int colourNumber) const { return entries_[kTextColourDacEntry[colourNumber & 15]]; }
     // Counts changes, so that a host repaints only when the palette moved.

@@ -33,7 +33,8 @@ void PaletteFader::SetPaletteLevel(std::uint8_t level) {
     // The index is written again for every entry; no reliance on auto-increment.
     for (int index = 0; index < 64; ++index) {
         const pc::Rgb6& saved = savedPalette_[index];
-        WritePaletteEntry(static_cast<std::uint8_t>(index), pc::Rgb6{scale(saved.red), scale(saved.green), scale(saved.blue)});
+        WritePaletteEntry(static_cast<std::uint8_t>(index),
+                          pc::Rgb6{scale(saved.red), scale(saved.green), scale(saved.blue)});
     }
 }
 

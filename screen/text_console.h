@@ -13,9 +13,22 @@ namespace screen {
 // The sixteen text colours; backgrounds are 0-7.
 using ColourNumber = std::uint8_t;
 enum : ColourNumber {
-    kBlack = 0, kBlue = 1, kGreen = 2, kCyan = 3, kRed = 4, kMagenta = 5, kBrown = 6, kLightGrey = 7,
-    kGrey = 8, kLightBlue = 9, kLightGreen = 10, kLightCyan = 11, kLightRed = 12, kLightMagenta = 13,
-    kYellow = 14, kWhite = 15,
+    kBlack = 0,
+    kBlue = 1,
+    kGreen = 2,
+    kCyan = 3,
+    kRed = 4,
+    kMagenta = 5,
+    kBrown = 6,
+    kLightGrey = 7,
+    kGrey = 8,
+    kLightBlue = 9,
+    kLightGreen = 10,
+    kLightCyan = 11,
+    kLightRed = 12,
+    kLightMagenta = 13,
+    kYellow = 14,
+    kWhite = 15,
 };
 
 // A colour as the console and the prompt take it. Like the byte parameter it
@@ -41,8 +54,8 @@ public:
 
     void ClearScreen();
     void MoveCursor(int column, int row);  // 1-based; outside the screen is ignored
-    void SetForeground(Colour colour);  // 0-15
-    void SetBackground(Colour colour);  // 0-7; higher numbers keep their low three bits
+    void SetForeground(Colour colour);     // 0-15
+    void SetBackground(Colour colour);     // 0-7; higher numbers keep their low three bits
     void PutChar(std::uint8_t byte);
     void PutText(std::string_view text);
     void PutNumber(long value);

@@ -121,9 +121,7 @@ void Shell::PromptColourScreen() {
     }
 }
 
-void Shell::EditPromptColour(std::int16_t& colour) {
-    PickColour(colour, kPromptColourBar, &Shell::DrawPromptSample);
-}
+void Shell::EditPromptColour(std::int16_t& colour) { PickColour(colour, kPromptColourBar, &Shell::DrawPromptSample); }
 
 void Shell::EnterGameColours() {
     SetMenu("paddle1", "paddle2", "ball", "wall", "back", 1, 5, 1);

@@ -18,9 +18,9 @@ constexpr std::uint8_t kHiddenLetter5 = 'o';
 // The rounds field's special entries. The field upper-cases what is typed, so
 // the words are compared in capitals and count in any case.
 constexpr std::array<std::string_view, 7> kRefusedWords = {"FUCK", "CUNT", "SHIT", "DICK", "CRAP", "BOOB", "CLIT"};
-constexpr std::string_view kArtGroupWord = "MOK";        // the art group's logo
-constexpr std::string_view kPromptColourWord = "QIRM";   // the prompt-colour screen
-constexpr std::string_view kGameColourWord = "ZEBT";     // the game-colour screen
+constexpr std::string_view kArtGroupWord = "MOK";       // the art group's logo
+constexpr std::string_view kPromptColourWord = "QIRM";  // the prompt-colour screen
+constexpr std::string_view kGameColourWord = "ZEBT";    // the game-colour screen
 constexpr std::int16_t kDeathMatchNumber = 482;
 constexpr std::int16_t kAnimationNumber = 64;
 constexpr std::int16_t kEndProgramNumber = 9999;

@@ -1,10 +1,9 @@
 // The menu list: five labels down the right-hand panel, the cursor that Up and
 // Down move with wrap-around, and the key waits of the menus.
 #include "pc/keys.h"
+#include "screen/screen_catalogue.h"
 #include "shell/hidden_inputs.h"
 #include "shell/shell.h"
-#include "pc/keys.h"
-#include "screen/screen_catalogue.h"
 
 namespace shell {
 
@@ -13,8 +12,8 @@ constexpr int kLabelColumn = 71;
 constexpr int kLabelRows[5] = {3, 8, 14, 20, 23};
 }  // namespace
 
-void Shell::SetMenu(const char* l1, const char* l2, const char* l3, const char* l4, const char* l5, int first,
-                    int last, std::optional<int> cursor) {
+void Shell::SetMenu(const char* l1, const char* l2, const char* l3, const char* l4, const char* l5, int first, int last,
+                    std::optional<int> cursor) {
     menu_.labels = {l1, l2, l3, l4, l5};
     menu_.first = static_cast<std::int16_t>(first);
     menu_.last = static_cast<std::int16_t>(last);
@@ -65,12 +64,18 @@ namespace {
 // one text (an array of its letters would lie in the program as that text).
 bool IsHiddenLetter(int place, std::uint8_t key) {
     switch (place) {
-    case 0: return key == kHiddenLetter1;
-    case 1: return key == kHiddenLetter2;
-    case 2: return key == kHiddenLetter3;
-    case 3: return key == kHiddenLetter4;
-    case 4: return key == kHiddenLetter5;
-    default: return false;
+    case 0:
+        return key == kHiddenLetter1;
+    case 1:
+        return key == kHiddenLetter2;
+    case 2:
+        return key == kHiddenLetter3;
+    case 3:
+        return key == kHiddenLetter4;
+    case 4:
+        return key == kHiddenLetter5;
+    default:
+        return false;
     }
 }
 

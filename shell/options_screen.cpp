@@ -30,7 +30,7 @@ struct KeyField {
     int right, left, up, down;
 };
 constexpr KeyField kKeyFields[7] = {
-    {"Up", 6, 23, 12, 4, 7, 3, 2},   {"Stop", 6, 24, 12, 5, 5, 1, 3}, {"Down", 6, 25, 12, 6, 6, 2, 1},
+    {"Up", 6, 23, 12, 4, 7, 3, 2},   {"Stop", 6, 24, 12, 5, 5, 1, 3},  {"Down", 6, 25, 12, 6, 6, 2, 1},
     {"Up", 20, 23, 26, 7, 1, 6, 5},  {"Stop", 20, 24, 26, 2, 2, 4, 6}, {"Down", 20, 25, 26, 3, 3, 5, 4},
     {"Back", 34, 23, 0, 1, 4, 7, 7},
 };
@@ -39,12 +39,18 @@ constexpr int kKeyEditorDone = 8;
 
 std::uint8_t& Binding(KeyBindings& keys, int field) {
     switch (field) {
-    case 1: return keys.p1Up;
-    case 2: return keys.p1Stop;
-    case 3: return keys.p1Down;
-    case 4: return keys.p2Up;
-    case 5: return keys.p2Stop;
-    default: return keys.p2Down;
+    case 1:
+        return keys.p1Up;
+    case 2:
+        return keys.p1Stop;
+    case 3:
+        return keys.p1Down;
+    case 4:
+        return keys.p2Up;
+    case 5:
+        return keys.p2Stop;
+    default:
+        return keys.p2Down;
     }
 }
 
@@ -256,11 +262,20 @@ void Shell::KeyEditor() {
         if (state_.keyField >= 1 && state_.keyField <= kKeyEditorBack) {
             const KeyField& field = kKeyFields[state_.keyField - 1];
             switch (state_.lastKey) {
-            case pc::scan::kRight: state_.keyField = static_cast<std::int16_t>(field.right); break;
-            case pc::scan::kLeft: state_.keyField = static_cast<std::int16_t>(field.left); break;
-            case pc::scan::kUp: state_.keyField = static_cast<std::int16_t>(field.up); break;
-            case pc::scan::kDown: state_.keyField = static_cast<std::int16_t>(field.down); break;
-            default: break;
+            case pc::scan::kRight:
+                state_.keyField = static_cast<std::int16_t>(field.right);
+                break;
+            case pc::scan::kLeft:
+                state_.keyField = static_cast<std::int16_t>(field.left);
+                break;
+            case pc::scan::kUp:
+                state_.keyField = static_cast<std::int16_t>(field.up);
+                break;
+            case pc::scan::kDown:
+                state_.keyField = static_cast<std::int16_t>(field.down);
+                break;
+            default:
+                break;
             }
         }
         DrawKeyFieldLabels();
@@ -282,13 +297,23 @@ void Shell::ShowKeyBindings() {
         console_.MoveCursor(kKeyFields[field - 1].nameColumn, kKeyFields[field - 1].row);
         const std::uint8_t key = Binding(settings_.keys, field);
         switch (key) {
-        case pc::scan::kRight: console_.PutText("Rt Arw"); break;
-        case pc::scan::kLeft: console_.PutText("Lf Arw"); break;
-        case pc::scan::kUp: console_.PutText("Up Arw"); break;
-        case pc::scan::kDown: console_.PutText("Dn Arw"); break;
+        case pc::scan::kRight:
+            console_.PutText("Rt Arw");
+            break;
+        case pc::scan::kLeft:
+            console_.PutText("Lf Arw");
+            break;
+        case pc::scan::kUp:
+            console_.PutText("Up Arw");
+            break;
+        case pc::scan::kDown:
+            console_.PutText("Dn Arw");
+            break;
         // Any other code as the console writes it: a control code such as
         // Enter moves the cursor and shows nothing.
-        default: console_.PutChar(key); break;
+        default:
+            console_.PutChar(key);
+            break;
         }
     }
 }

@@ -26,9 +26,12 @@ std::string ReadText(screen::TextConsole& console, std::size_t maxLength) {
 namespace {
 int DigitValue(char c, int base) {
     int value = base;
-    if (c >= '0' && c <= '9') value = c - '0';
-    else if (base == 16 && c >= 'A' && c <= 'F') value = c - 'A' + 10;
-    else if (base == 16 && c >= 'a' && c <= 'f') value = c - 'a' + 10;
+    if (c >= '0' && c <= '9')
+        value = c - '0';
+    else if (base == 16 && c >= 'A' && c <= 'F')
+        value = c - 'A' + 10;
+    else if (base == 16 && c >= 'a' && c <= 'f')
+        value = c - 'a' + 10;
     return value < base ? value : -1;
 }
 }  // namespace

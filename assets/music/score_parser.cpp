@@ -62,7 +62,8 @@ std::vector<Token> SplitLine(const std::string& raw, int lineNumber) {
 }
 
 int ParseNumber(const std::string& text, int line, int low, int high, const char* what) {
-    if (text.empty() || !std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    if (text.empty() ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
         Fail(line, std::string("expected a number for ") + what + ", got '" + text + "'");
     const int value = std::stoi(text);
     if (value < low || value > high)
@@ -71,7 +72,8 @@ int ParseNumber(const std::string& text, int line, int low, int high, const char
 }
 
 std::string Unquote(const Token& token) {
-    if (token.text.size() < 2 || token.text.front() != '"' || token.text.back() != '"') Fail(token.line, "expected \"text\"");
+    if (token.text.size() < 2 || token.text.front() != '"' || token.text.back() != '"')
+        Fail(token.line, "expected \"text\"");
     return token.text.substr(1, token.text.size() - 2);
 }
 
@@ -207,24 +209,38 @@ private:
             const std::string& item = t[i].text;
             const std::size_t eq = item.find('=');
             if (eq == std::string::npos) {
-                if (item == "tremolo") op.tremolo = true;
-                else if (item == "vibrato") op.vibrato = true;
-                else if (item == "hold") op.hold = true;
-                else if (item == "ksr") op.ksr = true;
-                else Fail(line, "unknown operator flag '" + item + "'");
+                if (item == "tremolo")
+                    op.tremolo = true;
+                else if (item == "vibrato")
+                    op.vibrato = true;
+                else if (item == "hold")
+                    op.hold = true;
+                else if (item == "ksr")
+                    op.ksr = true;
+                else
+                    Fail(line, "unknown operator flag '" + item + "'");
                 continue;
             }
             const std::string key = item.substr(0, eq);
             const std::string value = item.substr(eq + 1);
-            if (key == "mult") op.mult = ParseNumber(value, line, 0, 15, "mult");
-            else if (key == "level") op.level = ParseNumber(value, line, 0, 63, "level");
-            else if (key == "ksl") op.ksl = ParseNumber(value, line, 0, 3, "ksl");
-            else if (key == "attack") op.attack = ParseNumber(value, line, 0, 15, "attack");
-            else if (key == "decay") op.decay = ParseNumber(value, line, 0, 15, "decay");
-            else if (key == "sustain") op.sustain = ParseNumber(value, line, 0, 15, "sustain");
-            else if (key == "release") op.release = ParseNumber(value, line, 0, 15, "release");
-            else if (key == "wave") op.wave = ParseNumber(value, line, 0, 3, "wave");
-            else Fail(line, "unknown operator setting '" + key + "'");
+            if (key == "mult")
+                op.mult = ParseNumber(value, line, 0, 15, "mult");
+            else if (key == "level")
+                op.level = ParseNumber(value, line, 0, 63, "level");
+            else if (key == "ksl")
+                op.ksl = ParseNumber(value, line, 0, 3, "ksl");
+            else if (key == "attack")
+                op.attack = ParseNumber(value, line, 0, 15, "attack");
+            else if (key == "decay")
+                op.decay = ParseNumber(value, line, 0, 15, "decay");
+            else if (key == "sustain")
+                op.sustain = ParseNumber(value, line, 0, 15, "sustain");
+            else if (key == "release")
+                op.release = ParseNumber(value, line, 0, 15, "release");
+            else if (key == "wave")
+                op.wave = ParseNumber(value, line, 0, 3, "wave");
+            else
+                Fail(line, "unknown operator setting '" + key + "'");
         }
     }
 
@@ -254,7 +270,8 @@ private:
         const std::string channels = t[0].text.substr(2);
         const std::size_t dash = channels.find('-');
         const int first = ParseNumber(channels.substr(0, dash), line, 0, 8, "channel");
-        const int last = dash == std::string::npos ? first : ParseNumber(channels.substr(dash + 1), line, first, 8, "channel");
+        const int last =
+            dash == std::string::npos ? first : ParseNumber(channels.substr(dash + 1), line, first, 8, "channel");
         if (t.size() < 2 || t[1].text.back() != ':') Fail(line, "a track starts with 'chN name:'");
         const int instrument = InstrumentNumber(t[1].text.substr(0, t[1].text.size() - 1), line);
         std::vector<Atom> atoms;
@@ -271,8 +288,10 @@ private:
                 continue;
             }
             if (position + atom.duration > kLines) Fail(atom.line, "the track runs past line 63");
-            if (width > 1 && (atom.kind == Atom::Kind::Note || (atom.kind == Atom::Kind::Chord && static_cast<int>(atom.semitones.size()) != width)))
-                Fail(atom.line, "a track over " + std::to_string(width) + " channels needs chords of " + std::to_string(width) + " notes");
+            if (width > 1 && (atom.kind == Atom::Kind::Note ||
+                              (atom.kind == Atom::Kind::Chord && static_cast<int>(atom.semitones.size()) != width)))
+                Fail(atom.line, "a track over " + std::to_string(width) + " channels needs chords of " +
+                                    std::to_string(width) + " notes");
             if (width == 1 && atom.kind == Atom::Kind::Chord) Fail(atom.line, "a chord on a one-channel track");
             if (atom.kind != Atom::Kind::Hold) {
                 for (int k = 0; k < width; ++k) Place(atom, k, first + k, position, instrument);
@@ -284,7 +303,9 @@ private:
 
     void Place(const Atom& atom, int voice, int channel, int position, int trackInstrument) {
         Cell& cell = pattern_->cells[position][channel];
-        if (cell.used) Fail(atom.line, "channel " + std::to_string(channel) + " line " + std::to_string(position) + " is written twice");
+        if (cell.used)
+            Fail(atom.line,
+                 "channel " + std::to_string(channel) + " line " + std::to_string(position) + " is written twice");
         cell.used = true;
         cell.sourceLine = atom.line;
         cell.effect = atom.effect;
@@ -411,7 +432,8 @@ private:
                 continue;
             }
             const Pattern& pattern = score_.patterns[entry];
-            if (!pattern.present) Fail(0, "the order list names pattern " + std::to_string(entry) + ", which is not written");
+            if (!pattern.present)
+                Fail(0, "the order list names pattern " + std::to_string(entry) + ", which is not written");
             for (const auto& row : pattern.cells) {
                 for (int c = 0; c < kChannels; ++c) {
                     const Cell& cell = row[c];
@@ -419,7 +441,8 @@ private:
                     if (cell.effect == 0x3 && cell.parameter != 0) toneSpeedSet[c] = true;
                     if ((cell.effect == 0x3 || cell.effect == 0x5) && cell.parameter == 0 && !toneSpeedSet[c])
                         Fail(cell.sourceLine, "a tone slide without a speed set before it");
-                    if (cell.effect == 0x5 && !toneSpeedSet[c]) Fail(cell.sourceLine, "5xx before any tone slide speed");
+                    if (cell.effect == 0x5 && !toneSpeedSet[c])
+                        Fail(cell.sourceLine, "5xx before any tone slide speed");
                 }
             }
         }

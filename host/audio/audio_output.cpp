@@ -103,7 +103,8 @@ std::unique_ptr<AudioOutput> AudioOutput::Open(pc::Machine& machine, const Audio
         output->sampleRateHz_ = obtained.freq;
         output->bufferFrames_ = obtained.samples;
         output->mono_.assign(obtained.samples > 0 ? obtained.samples : 512, 0);
-        output->renderer_ = std::make_unique<AudioRenderer>(machine, MakeOplEmulator(core, obtained.freq), obtained.freq);
+        output->renderer_ =
+            std::make_unique<AudioRenderer>(machine, MakeOplEmulator(core, obtained.freq), obtained.freq);
         output->card_ = std::make_unique<pc::AdlibCard>(machine, output->renderer_.get());
         {
             pc::InterruptsDisabled interruptsDisabled(machine);
@@ -166,7 +167,8 @@ void AudioOutput::Fill(std::int16_t* stereo, int frames) {
     }
     const auto renderUs = static_cast<std::uint64_t>(
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count());
-    const std::uint64_t bufferUs = static_cast<std::uint64_t>(frames) * 1000000 / static_cast<std::uint64_t>(sampleRateHz_);
+    const std::uint64_t bufferUs =
+        static_cast<std::uint64_t>(frames) * 1000000 / static_cast<std::uint64_t>(sampleRateHz_);
     callbacks_.fetch_add(1, std::memory_order_relaxed);
     frames_.fetch_add(frames, std::memory_order_relaxed);
     totalRenderUs_.fetch_add(renderUs, std::memory_order_relaxed);

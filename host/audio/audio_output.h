@@ -29,8 +29,8 @@ namespace host {
 
 struct AudioOptions {
     bool mute = false;
-    int sampleRateHz = 48000;  // a wish: the device's own rate is used if it differs
-    int bufferFrames = 512;    // about 11 ms at 48 kHz
+    int sampleRateHz = 48000;        // a wish: the device's own rate is used if it differs
+    int bufferFrames = 512;          // about 11 ms at 48 kHz
     OplCore core = kDefaultOplCore;  // TEXTRALLY_OPL=nuked|dosbox|mame overrides it
 };
 

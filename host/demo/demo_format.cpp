@@ -50,7 +50,8 @@ bool WrittenAsCharacter(pc::KeyEvent key) {
 
 bool ParseKey(std::string_view word, pc::KeyEvent& key) {
     if (word.size() == 1) {
-        key = pc::KeyEvent{static_cast<std::uint8_t>(word[0]), pc::ScanCodeOfCharacter(static_cast<std::uint8_t>(word[0]))};
+        key = pc::KeyEvent{static_cast<std::uint8_t>(word[0]),
+                           pc::ScanCodeOfCharacter(static_cast<std::uint8_t>(word[0]))};
         return WrittenAsCharacter(key);
     }
     return word.size() == 5 && word[2] == ':' && HexByte(word.substr(0, 2), key.charCode) &&
@@ -193,9 +194,12 @@ bool ParseDemo(std::string_view text, Demo& demo, std::string& error) {
             eventsFollow = true;
             break;
         }
-        if (line.substr(0, 5) == "game ") demo.header.gameVersion = std::string(line.substr(5));
-        else if (line == "card yes") demo.header.soundCard = true;
-        else if (line == "card no") demo.header.soundCard = false;
+        if (line.substr(0, 5) == "game ")
+            demo.header.gameVersion = std::string(line.substr(5));
+        else if (line == "card yes")
+            demo.header.soundCard = true;
+        else if (line == "card no")
+            demo.header.soundCard = false;
         // Other header lines are notes for people and are passed over.
     }
     if (!eventsFollow) {
@@ -206,10 +210,13 @@ bool ParseDemo(std::string_view text, Demo& demo, std::string& error) {
     std::string previous;
     while (next()) {
         DemoEvent event;
-        if (line == "=" && !previous.empty()) line = previous;
-        else previous = std::string(line);
+        if (line == "=" && !previous.empty())
+            line = previous;
+        else
+            previous = std::string(line);
         if (!ParseEvent(line, call, ms, event)) {
-            demo.damage = "line " + std::to_string(lineNumber) + " is damaged (\"" + std::string(line.substr(0, 40)) + "\")";
+            demo.damage =
+                "line " + std::to_string(lineNumber) + " is damaged (\"" + std::string(line.substr(0, 40)) + "\")";
             return true;
         }
         demo.events.push_back(event);

@@ -50,7 +50,7 @@ enum class EventKind : std::uint8_t { Key, Break, Clock, Hold, Mark, End };
 
 struct DemoEvent {
     EventKind kind = EventKind::Mark;
-    std::uint64_t call = 0;  // the number of the wait, read or poll, counted from 1 (0: before the first)
+    std::uint64_t call = 0;    // the number of the wait, read or poll, counted from 1 (0: before the first)
     std::uint64_t timeMs = 0;  // the machine's time, from its start
     pc::KeyEvent key;          // Key
     pc::ClockReading clock;    // Clock

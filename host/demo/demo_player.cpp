@@ -38,8 +38,10 @@ void DemoPlayer::Begin(pc::HostInterface& host) {
 }
 
 void DemoPlayer::Deliver(const DemoEvent& event) {
-    if (event.kind == EventKind::Key) machine_.Keyboard().Push(event.key);
-    else machine_.Keyboard().PressBreak();
+    if (event.kind == EventKind::Key)
+        machine_.Keyboard().Push(event.key);
+    else
+        machine_.Keyboard().PressBreak();
 }
 
 void DemoPlayer::PaceTo(std::uint64_t timeMs) {
@@ -58,7 +60,7 @@ void DemoPlayer::Enter() {
     if (!e) Stop(ReplayEnd::CutShort, kStatusCutShort, "");
     if (e->call < calls_) {
         Stop(ReplayEnd::OutOfStep, kStatusOutOfStep,
-             e->kind == EventKind::End    ? "the game goes on where it ended when recorded"
+             e->kind == EventKind::End     ? "the game goes on where it ended when recorded"
              : e->kind == EventKind::Clock ? "the game did not read the clock where it did when recorded"
                                            : "an input of the demo was not taken");
     }

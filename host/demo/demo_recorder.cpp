@@ -37,8 +37,10 @@ void DemoRecorder::Record(DemoEvent event) {
     event.call = calls_;
     event.timeMs = NowMs();
     lastLineMs_ = event.timeMs;
-    if (host_) sink_.Write(writer_.Line(event));
-    else early_ += writer_.Line(event);
+    if (host_)
+        sink_.Write(writer_.Line(event));
+    else
+        early_ += writer_.Line(event);
 }
 
 void DemoRecorder::Enter() {

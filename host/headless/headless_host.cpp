@@ -16,30 +16,18 @@ std::optional<pc::KeyEvent> KeyByName(const std::string& name) {
     };
     using namespace pc;
     static const Named kNames[] = {
-        {"Enter", {chr::kEnter, scan::kEnter}},
-        {"Esc", {chr::kEsc, scan::kEsc}},
-        {"Space", {chr::kSpace, scan::kSpace}},
-        {"Backspace", {chr::kBackspace, scan::kBackspace}},
-        {"Tab", {chr::kTab, scan::kTab}},
-        {"Up", {chr::kNone, scan::kUp}},
-        {"Down", {chr::kNone, scan::kDown}},
-        {"Left", {chr::kNone, scan::kLeft}},
-        {"Right", {chr::kNone, scan::kRight}},
-        {"Home", {chr::kNone, scan::kHome}},
-        {"End", {chr::kNone, scan::kEnd}},
-        {"PgUp", {chr::kNone, scan::kPgUp}},
-        {"PgDn", {chr::kNone, scan::kPgDn}},
-        {"Ins", {chr::kNone, scan::kIns}},
-        {"Del", {chr::kNone, scan::kDel}},
-        {"F1", {chr::kNone, scan::kF1}},
-        {"F2", {chr::kNone, scan::kF2}},
-        {"F3", {chr::kNone, scan::kF3}},
-        {"F4", {chr::kNone, scan::kF4}},
-        {"F5", {chr::kNone, scan::kF5}},
-        {"F6", {chr::kNone, scan::kF6}},
-        {"F7", {chr::kNone, scan::kF7}},
-        {"F8", {chr::kNone, scan::kF8}},
-        {"F9", {chr::kNone, scan::kF9}},
+        {"Enter", {chr::kEnter, scan::kEnter}}, {"Esc", {chr::kEsc, scan::kEsc}},
+        {"Space", {chr::kSpace, scan::kSpace}}, {"Backspace", {chr::kBackspace, scan::kBackspace}},
+        {"Tab", {chr::kTab, scan::kTab}},       {"Up", {chr::kNone, scan::kUp}},
+        {"Down", {chr::kNone, scan::kDown}},    {"Left", {chr::kNone, scan::kLeft}},
+        {"Right", {chr::kNone, scan::kRight}},  {"Home", {chr::kNone, scan::kHome}},
+        {"End", {chr::kNone, scan::kEnd}},      {"PgUp", {chr::kNone, scan::kPgUp}},
+        {"PgDn", {chr::kNone, scan::kPgDn}},    {"Ins", {chr::kNone, scan::kIns}},
+        {"Del", {chr::kNone, scan::kDel}},      {"F1", {chr::kNone, scan::kF1}},
+        {"F2", {chr::kNone, scan::kF2}},        {"F3", {chr::kNone, scan::kF3}},
+        {"F4", {chr::kNone, scan::kF4}},        {"F5", {chr::kNone, scan::kF5}},
+        {"F6", {chr::kNone, scan::kF6}},        {"F7", {chr::kNone, scan::kF7}},
+        {"F8", {chr::kNone, scan::kF8}},        {"F9", {chr::kNone, scan::kF9}},
         {"F10", {chr::kNone, scan::kF10}},
     };
     for (const auto& n : kNames)
@@ -83,8 +71,10 @@ void HeadlessHost::DeliverTimedUpTo(std::uint64_t us) {
             machine_.AdvanceTo(pc::Machine::MicrosecondsToPit(nowUs_));
         }
         if (onScriptedKey) onScriptedKey(*this, item);
-        if (item.isBreak) machine_.PressBreak();
-        else machine_.PushKey(item.key);
+        if (item.isBreak)
+            machine_.PressBreak();
+        else
+            machine_.PushKey(item.key);
     }
 }
 
@@ -96,15 +86,19 @@ void HeadlessHost::Feed(bool blocking) {
         const ScriptedKey item = script_.front();
         script_.pop_front();
         if (onScriptedKey) onScriptedKey(*this, item);
-        if (item.isBreak) machine_.PressBreak();
-        else machine_.PushKey(item.key);
+        if (item.isBreak)
+            machine_.PressBreak();
+        else
+            machine_.PushKey(item.key);
         if (!item.withNext) break;
     }
     if (blocking && !machine_.KeyQueued() && !machine_.BreakPending() && !script_.empty() && script_.front().atUs) {
         // Nothing to type now: time passes until the next timed key.
         const std::uint64_t at = *script_.front().atUs;
-        if (at > nowUs_) AdvanceUs(at - nowUs_);
-        else DeliverTimedUpTo(nowUs_);
+        if (at > nowUs_)
+            AdvanceUs(at - nowUs_);
+        else
+            DeliverTimedUpTo(nowUs_);
     }
 }
 

@@ -23,9 +23,9 @@ struct ScriptExhausted {};
 
 struct ScriptedKey {
     pc::KeyEvent key;
-    bool isBreak = false;                     // Ctrl-Break instead of a key
-    std::optional<std::uint64_t> atUs;        // typed at this virtual time; else when the game next reads or polls
-    bool withNext = false;                    // typed together with the next key (a quick burst)
+    bool isBreak = false;               // Ctrl-Break instead of a key
+    std::optional<std::uint64_t> atUs;  // typed at this virtual time; else when the game next reads or polls
+    bool withNext = false;              // typed together with the next key (a quick burst)
 };
 
 struct PaletteLevelChange {
@@ -39,10 +39,10 @@ public:
 
     // --- the key script ---
     void Type(pc::KeyEvent key);
-    void TypeText(const std::string& text);     // ordinary keys, one per read
+    void TypeText(const std::string& text);                 // ordinary keys, one per read
     void TypeBurst(const std::vector<pc::KeyEvent>& keys);  // all at the next read
     void TypeAt(std::uint64_t atUs, pc::KeyEvent key);
-    void BreakNext();                            // Ctrl-Break at the next read or poll
+    void BreakNext();  // Ctrl-Break at the next read or poll
     std::size_t ScriptLeft() const { return script_.size(); }
     // Called at every key read and poll, before the script: may push keys.
     std::function<void(HeadlessHost&)> onInput;

@@ -59,7 +59,8 @@ bool WritePng(const std::string& path, const Image& image, bool withAlpha, std::
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < image.height; ++y) {
-        const std::uint32_t* in = image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+        const std::uint32_t* in =
+            image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
         for (int x = 0; x < image.width; ++x) {
             std::uint8_t rgba[4];
             ToRgba(in[x], image.order, rgba);

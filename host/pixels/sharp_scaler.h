@@ -31,7 +31,7 @@ public:
 
 private:
     struct Tap {
-        int index = 0;            // the first source pixel
+        int index = 0;             // the first source pixel
         std::uint32_t weight = 0;  // of the next one, 0-256
     };
     static std::vector<Tap> Taps(int source, int output);

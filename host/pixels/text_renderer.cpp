@@ -48,13 +48,16 @@ TextCursor CursorOf(const pc::Machine& machine, bool blinkOn) {
 bool CursorBlinkOn(std::uint64_t elapsedUs) { return (elapsedUs / kCursorBlinkHalfPeriodUs) % 2 == 0; }
 
 TextRenderer::TextRenderer(int cellWidth, PixelOrder order, const FontGlyphs& font)
-    : cellWidth_(cellWidth == 8 ? 8 : 9), order_(order),
-      dots_(256 * kGlyphHeight), pixels_(static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height())) {
+    : cellWidth_(cellWidth == 8 ? 8 : 9),
+      order_(order),
+      dots_(256 * kGlyphHeight),
+      pixels_(static_cast<std::size_t>(Width()) * static_cast<std::size_t>(Height())) {
     for (int c = 0; c < 256; ++c) {
         for (int line = 0; line < kGlyphHeight; ++line) {
             const std::uint8_t bits = font[static_cast<std::size_t>(c)][static_cast<std::size_t>(line)];
             std::uint16_t dots = bits;
-            if (cellWidth_ == 9) dots = static_cast<std::uint16_t>(bits << 1 | (RepeatsEighthColumn(c) ? (bits & 1) : 0));
+            if (cellWidth_ == 9)
+                dots = static_cast<std::uint16_t>(bits << 1 | (RepeatsEighthColumn(c) ? (bits & 1) : 0));
             dots_[static_cast<std::size_t>(c * kGlyphHeight + line)] = dots;
         }
     }

@@ -40,7 +40,7 @@ constexpr int kAnsiIndex[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11
 int ColourPartLength(ColourDepth depth, PaletteForm form, bool foreground, std::uint32_t colour) {
     if (depth == ColourDepth::Palette) {
         if (!foreground || form == PaletteForm::Osc4) return 2;  // 3N, 9N, 4N
-        return colour >= 8 ? 4 : 5;                               // 1;3N, 22;3N
+        return colour >= 8 ? 4 : 5;                              // 1;3N, 22;3N
     }
     if (depth == ColourDepth::Cube256) return 5 + Digits(colour);  // 38;5;N
     return 5 + Digits((colour >> 16) & 0xFF) + 1 + Digits((colour >> 8) & 0xFF) + 1 + Digits(colour & 0xFF);
@@ -127,7 +127,8 @@ void AppendSgr(std::string& out, ColourDepth depth, std::uint32_t fg, bool setFg
 
 int AnsiIndexOf(int colourNumber) { return kAnsiIndex[colourNumber & 15]; }
 
-void AppendPaletteSequence(std::string& out, PaletteForm form, const std::pair<int, std::uint32_t>* entries, int count) {
+void AppendPaletteSequence(std::string& out, PaletteForm form, const std::pair<int, std::uint32_t>* entries,
+                           int count) {
     if (count <= 0) return;
     if (form == PaletteForm::LinuxConsole) {
         // ESC ] P, the entry as one hex digit, then rrggbb: one entry a sequence.
@@ -216,8 +217,8 @@ void CellEncoder::EmitPalette(const pc::VgaDac& dac, std::string& out) {
     for (int ansi = 0; ansi < 16; ++ansi) {
         const int n = kAnsiIndex[ansi];  // the table is its own inverse
         const pc::Rgb6& c = dac.TextColour(n);
-        const std::uint32_t rgb = Pack(pc::VgaDac::To8Bit(c.red & 63), pc::VgaDac::To8Bit(c.green & 63),
-                                       pc::VgaDac::To8Bit(c.blue & 63));
+        const std::uint32_t rgb =
+            Pack(pc::VgaDac::To8Bit(c.red & 63), pc::VgaDac::To8Bit(c.green & 63), pc::VgaDac::To8Bit(c.blue & 63));
         if (paletteShown_[static_cast<std::size_t>(n)] == rgb) continue;
         paletteShown_[static_cast<std::size_t>(n)] = rgb;
         changed[static_cast<std::size_t>(count++)] = {ansi, rgb};
@@ -236,7 +237,8 @@ CellEncoder::Target CellEncoder::TargetAt(const pc::CellMemory& cells, int index
     // A blank's foreground cannot be seen, except under a visible cursor
     // (which many terminals draw in the cell's foreground colour).
     const bool underCursor = cursor.visible && index == cursor.row * pc::kColumns + cursor.column;
-    return Target{glyph, byte, fgColour_[attribute & 0x0F], bgColour_[(attribute >> 4) & 0x07], glyph != U' ' || underCursor};
+    return Target{glyph, byte, fgColour_[attribute & 0x0F], bgColour_[(attribute >> 4) & 0x07],
+                  glyph != U' ' || underCursor};
 }
 
 bool CellEncoder::Differs(const Target& t, const Shown& s) const {
@@ -290,7 +292,8 @@ void CellEncoder::EmitMove(int column, int row, std::string& out) {
     cursorRow_ = row;
 }
 
-void CellEncoder::EncodeFrame(const pc::CellMemory& cells, const pc::VgaDac& dac, CursorState cursor, std::string& out) {
+void CellEncoder::EncodeFrame(const pc::CellMemory& cells, const pc::VgaDac& dac, CursorState cursor,
+                              std::string& out) {
     cursor.column = std::clamp(cursor.column, 0, pc::kColumns - 1);
     cursor.row = std::clamp(cursor.row, 0, pc::kRows - 1);
     ResolvePalette(dac);
@@ -344,7 +347,8 @@ void CellEncoder::EncodeFrame(const pc::CellMemory& cells, const pc::VgaDac& dac
     }
 }
 
-void CellEncoder::EncodeRepaint(const pc::CellMemory& cells, const pc::VgaDac& dac, CursorState cursor, std::string& out) {
+void CellEncoder::EncodeRepaint(const pc::CellMemory& cells, const pc::VgaDac& dac, CursorState cursor,
+                                std::string& out) {
     Invalidate();
     ResolvePalette(dac);
     out += "\x1b[0m";

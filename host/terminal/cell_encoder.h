@@ -139,7 +139,7 @@ private:
     Pen pen_;
     int cursorColumn_ = -1;  // where the terminal's cursor is; -1: unknown
     int cursorRow_ = -1;
-    int cursorShown_ = -1;   // 0 hidden, 1 shown, -1 unknown
+    int cursorShown_ = -1;  // 0 hidden, 1 shown, -1 unknown
     std::array<std::uint32_t, 16> fgColour_{};
     std::array<std::uint32_t, 8> bgColour_{};
     int lastCellsWritten_ = 0;

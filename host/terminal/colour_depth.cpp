@@ -61,9 +61,12 @@ TerminalTraits ReadTerminalTraits() {
 
 ColourDepth DetectColourDepth() {
     switch (ParseColourRequest(Env("TEXTRALLY_COLOUR"))) {
-    case ColourRequest::TrueColour: return ColourDepth::TrueColour;
-    case ColourRequest::Cube256: return ColourDepth::Cube256;
-    default: break;
+    case ColourRequest::TrueColour:
+        return ColourDepth::TrueColour;
+    case ColourRequest::Cube256:
+        return ColourDepth::Cube256;
+    default:
+        break;
     }
     return ChooseColourDepth(ReadTerminalTraits());
 }

@@ -9,10 +9,10 @@ namespace host {
 
 // What a terminal tells about itself.
 struct TerminalTraits {
-    std::string_view colorTerm;  // $COLORTERM
-    std::string_view term;       // $TERM
-    bool terminfoRgb = false;    // terminfo's RGB flag, or tmux's Tc
-    int terminfoColours = -1;    // terminfo's colors, -1 when unknown
+    std::string_view colorTerm;    // $COLORTERM
+    std::string_view term;         // $TERM
+    bool terminfoRgb = false;      // terminfo's RGB flag, or tmux's Tc
+    int terminfoColours = -1;      // terminfo's colors, -1 when unknown
     bool backgroundErase = false;  // terminfo's bce: cleared cells take the current background
 };
 

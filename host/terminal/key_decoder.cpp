@@ -47,7 +47,8 @@ struct CsiParams {
 CsiParams ParseCsi(const std::string& body) {
     CsiParams p;
     std::size_t i = 0;
-    if (!body.empty() && (body[0] == '?' || body[0] == '<' || body[0] == '=' || body[0] == '>')) p.privateMarker = body[i++];
+    if (!body.empty() && (body[0] == '?' || body[0] == '<' || body[0] == '=' || body[0] == '>'))
+        p.privateMarker = body[i++];
     int field = 0;
     int subField = 0;
     long number = -1;
@@ -88,37 +89,84 @@ int HexDigit(char c) {
 // "CSI n ~" keys (and rxvt's "n ^", "n @" with Ctrl held).
 bool TildeKey(int n, Event& e) {
     switch (n) {
-    case 1: case 7: e = Extended(pc::scan::kHome); return true;
-    case 2: e = Extended(pc::scan::kIns); return true;
-    case 3: e = Extended(pc::scan::kDel); return true;
-    case 4: case 8: e = Extended(pc::scan::kEnd); return true;
-    case 5: e = Extended(pc::scan::kPgUp); return true;
-    case 6: e = Extended(pc::scan::kPgDn); return true;
-    case 11: case 12: case 13: case 14: case 15:
+    case 1:
+    case 7:
+        e = Extended(pc::scan::kHome);
+        return true;
+    case 2:
+        e = Extended(pc::scan::kIns);
+        return true;
+    case 3:
+        e = Extended(pc::scan::kDel);
+        return true;
+    case 4:
+    case 8:
+        e = Extended(pc::scan::kEnd);
+        return true;
+    case 5:
+        e = Extended(pc::scan::kPgUp);
+        return true;
+    case 6:
+        e = Extended(pc::scan::kPgDn);
+        return true;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
         e = Extended(static_cast<std::uint8_t>(pc::scan::kF1 + (n - 11)));
         return true;
-    case 17: case 18: case 19: case 20: case 21:
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
         e = Extended(static_cast<std::uint8_t>(pc::scan::kF1 + 5 + (n - 17)));
         return true;
-    case 23: e = Extended(pc::scan::kF11); return true;
-    case 24: e = Extended(pc::scan::kF12); return true;
-    default: return false;
+    case 23:
+        e = Extended(pc::scan::kF11);
+        return true;
+    case 24:
+        e = Extended(pc::scan::kF12);
+        return true;
+    default:
+        return false;
     }
 }
 
 // Final letters shared by CSI and SS3: cursor keys, Home, End, F1-F4.
 bool LetterKey(std::uint8_t final, Event& e) {
     switch (final) {
-    case 'A': case 'a': e = Extended(pc::scan::kUp); return true;
-    case 'B': case 'b': e = Extended(pc::scan::kDown); return true;
-    case 'C': case 'c': e = Extended(pc::scan::kRight); return true;
-    case 'D': case 'd': e = Extended(pc::scan::kLeft); return true;
-    case 'H': e = Extended(pc::scan::kHome); return true;
-    case 'F': e = Extended(pc::scan::kEnd); return true;
-    case 'P': case 'Q': case 'R': case 'S':
+    case 'A':
+    case 'a':
+        e = Extended(pc::scan::kUp);
+        return true;
+    case 'B':
+    case 'b':
+        e = Extended(pc::scan::kDown);
+        return true;
+    case 'C':
+    case 'c':
+        e = Extended(pc::scan::kRight);
+        return true;
+    case 'D':
+    case 'd':
+        e = Extended(pc::scan::kLeft);
+        return true;
+    case 'H':
+        e = Extended(pc::scan::kHome);
+        return true;
+    case 'F':
+        e = Extended(pc::scan::kEnd);
+        return true;
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S':
         e = Extended(static_cast<std::uint8_t>(pc::scan::kF1 + (final - 'P')));
         return true;
-    default: return false;
+    default:
+        return false;
     }
 }
 
@@ -172,9 +220,17 @@ void KeyDecoder::Byte(std::uint8_t b, std::vector<Event>& out) {
 
     case State::Escape:
         switch (b) {
-        case '[': state_ = State::Csi; return;
-        case 'O': state_ = State::Ss3; return;
-        case ']': case 'P': case '_': case '^': case 'X':
+        case '[':
+            state_ = State::Csi;
+            return;
+        case 'O':
+            state_ = State::Ss3;
+            return;
+        case ']':
+        case 'P':
+        case '_':
+        case '^':
+        case 'X':
             state_ = State::String;
             stringBytes_ = 0;
             oscString_ = b == ']';
@@ -208,8 +264,10 @@ void KeyDecoder::Byte(std::uint8_t b, std::vector<Event>& out) {
         }
         if (b >= 0x40 && b <= 0x7E) {
             const State was = state_;
-            if (was == State::Csi) DispatchCsi(b, out);
-            else DispatchSs3(b, out);
+            if (was == State::Csi)
+                DispatchCsi(b, out);
+            else
+                DispatchSs3(b, out);
             if (state_ == was) Reset();
             return;
         }
@@ -301,9 +359,14 @@ void KeyDecoder::ControlByte(std::uint8_t b, std::vector<Event>& out) {
     const bool crBefore = afterCr_;
     afterCr_ = false;
     switch (b) {
-    case 0x00: return;  // Ctrl-Space: no PC key gives this
-    case 0x03: out.push_back(Signal(Event::Kind::Break)); return;
-    case 0x1A: out.push_back(Signal(Event::Kind::Suspend)); return;
+    case 0x00:
+        return;  // Ctrl-Space: no PC key gives this
+    case 0x03:
+        out.push_back(Signal(Event::Kind::Break));
+        return;
+    case 0x1A:
+        out.push_back(Signal(Event::Kind::Suspend));
+        return;
     case 0x0D:
         out.push_back(KeyOf(pc::chr::kEnter, pc::scan::kEnter));
         afterCr_ = true;
@@ -311,15 +374,29 @@ void KeyDecoder::ControlByte(std::uint8_t b, std::vector<Event>& out) {
     case 0x0A:
         if (!crBefore) out.push_back(KeyOf(pc::chr::kEnter, pc::scan::kEnter));
         return;
-    case 0x08: case 0x7F: out.push_back(KeyOf(pc::chr::kBackspace, pc::scan::kBackspace)); return;
-    case 0x09: out.push_back(KeyOf(pc::chr::kTab, pc::scan::kTab)); return;
-    case 0x1C: out.push_back(KeyOf(0x1C, pc::scan::kBackslash)); return;  // Ctrl-backslash
-    case 0x1D: out.push_back(KeyOf(0x1D, pc::scan::kRightBracket)); return;  // Ctrl-]
-    case 0x1E: out.push_back(KeyOf(0x1E, pc::scan::k6)); return;   // Ctrl-6
-    case 0x1F: out.push_back(KeyOf(0x1F, pc::scan::kMinus)); return;  // Ctrl-minus
+    case 0x08:
+    case 0x7F:
+        out.push_back(KeyOf(pc::chr::kBackspace, pc::scan::kBackspace));
+        return;
+    case 0x09:
+        out.push_back(KeyOf(pc::chr::kTab, pc::scan::kTab));
+        return;
+    case 0x1C:
+        out.push_back(KeyOf(0x1C, pc::scan::kBackslash));
+        return;  // Ctrl-backslash
+    case 0x1D:
+        out.push_back(KeyOf(0x1D, pc::scan::kRightBracket));
+        return;  // Ctrl-]
+    case 0x1E:
+        out.push_back(KeyOf(0x1E, pc::scan::k6));
+        return;  // Ctrl-6
+    case 0x1F:
+        out.push_back(KeyOf(0x1F, pc::scan::kMinus));
+        return;  // Ctrl-minus
     default:
         // Ctrl and a letter: the letter's key with the control code.
-        if (b >= 0x01 && b <= 0x1A) out.push_back(KeyOf(b, pc::ScanCodeOfCharacter(static_cast<std::uint8_t>('a' + b - 1))));
+        if (b >= 0x01 && b <= 0x1A)
+            out.push_back(KeyOf(b, pc::ScanCodeOfCharacter(static_cast<std::uint8_t>('a' + b - 1))));
         return;
     }
 }
@@ -338,7 +415,7 @@ void KeyDecoder::DispatchCsi(std::uint8_t final, std::vector<Event>& out) {
         return;
     }
     if (p.privateMarker != 0 || p.hasIntermediate) return;  // replies and things we never asked for
-    if (p.eventType == 3) return;  // a key released
+    if (p.eventType == 3) return;                           // a key released
     Event e;
     if (LetterKey(final, e)) {
         out.push_back(e);
@@ -348,7 +425,9 @@ void KeyDecoder::DispatchCsi(std::uint8_t final, std::vector<Event>& out) {
     case 'Z':
         out.push_back(Extended(pc::scan::kTab));  // Shift-Tab
         return;
-    case '~': case '^': case '@':
+    case '~':
+    case '^':
+    case '@':
         if (p.values[0] == 200) {
             state_ = State::Paste;  // pasted text is not typed: swallow it up to the end marker
             sequence_.clear();
@@ -390,11 +469,12 @@ void KeyDecoder::DispatchSs3(std::uint8_t final, std::vector<Event>& out) {
     };
     using namespace pc::scan;
     static constexpr Keypad kKeypad[] = {
-        {'p', '0', kKeypad0},     {'q', '1', kKeypad1},     {'r', '2', kKeypad2},     {'s', '3', kKeypad3},
-        {'t', '4', kKeypad4},     {'u', '5', kKeypad5},     {'v', '6', kKeypad6},     {'w', '7', kKeypad7},
-        {'x', '8', kKeypad8},     {'y', '9', kKeypad9},     {'k', '+', kKeypadPlus},  {'m', '-', kKeypadMinus},
-        {'j', '*', kKeypadStar},  {'o', '/', kSlash},       {'n', '.', kKeypadDot},   {'l', ',', kComma},
-        {'X', '=', kEquals},      {'M', pc::chr::kEnter, kEnter},
+        {'p', '0', kKeypad0},    {'q', '1', kKeypad1},    {'r', '2', kKeypad2},
+        {'s', '3', kKeypad3},    {'t', '4', kKeypad4},    {'u', '5', kKeypad5},
+        {'v', '6', kKeypad6},    {'w', '7', kKeypad7},    {'x', '8', kKeypad8},
+        {'y', '9', kKeypad9},    {'k', '+', kKeypadPlus}, {'m', '-', kKeypadMinus},
+        {'j', '*', kKeypadStar}, {'o', '/', kSlash},      {'n', '.', kKeypadDot},
+        {'l', ',', kComma},      {'X', '=', kEquals},     {'M', pc::chr::kEnter, kEnter},
     };
     for (const auto& k : kKeypad) {
         if (k.final == final) {

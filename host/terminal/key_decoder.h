@@ -30,10 +30,10 @@ class KeyDecoder {
 public:
     struct Event {
         enum class Kind {
-            Key,         // `key` goes into the keyboard buffer
-            Break,       // Ctrl-C: the break key
-            Suspend,     // Ctrl-Z: stop the game and give the terminal back for now
-            ModeReport,  // the terminal answered a mode query (DECRPM): `mode`, `value`
+            Key,               // `key` goes into the keyboard buffer
+            Break,             // Ctrl-C: the break key
+            Suspend,           // Ctrl-Z: stop the game and give the terminal back for now
+            ModeReport,        // the terminal answered a mode query (DECRPM): `mode`, `value`
             PaletteReport,     // the terminal told a palette entry (OSC 4): entry `mode`, its `colour`
             DeviceAttributes,  // the terminal answered the device attributes request (DA1)
         };
@@ -43,8 +43,8 @@ public:
         int value = 0;
         PaletteColour colour{};
         bool operator==(const Event& o) const {
-            return kind == o.kind && key.charCode == o.key.charCode && key.scanCode == o.key.scanCode && mode == o.mode &&
-                   value == o.value && colour == o.colour;
+            return kind == o.kind && key.charCode == o.key.charCode && key.scanCode == o.key.scanCode &&
+                   mode == o.mode && value == o.value && colour == o.colour;
         }
     };
 
@@ -78,10 +78,10 @@ private:
 
     int escTimeoutMs_;
     State state_ = State::Ground;
-    std::string sequence_;       // parameter and intermediate bytes of the sequence being read
+    std::string sequence_;  // parameter and intermediate bytes of the sequence being read
     std::size_t stringBytes_ = 0;
-    bool oscString_ = false;     // the string is an OSC, whose text is kept in sequence_
-    char32_t codePoint_ = 0;     // UTF-8 being assembled
+    bool oscString_ = false;  // the string is an OSC, whose text is kept in sequence_
+    char32_t codePoint_ = 0;  // UTF-8 being assembled
     int utf8Left_ = 0;
     char32_t utf8Min_ = 0;
     std::size_t pasteMatch_ = 0;  // bytes of the paste end marker matched so far

@@ -10,9 +10,9 @@ namespace host {
 
 // What the environment says about the terminal's character set.
 struct LocaleTraits {
-    bool localeSet = false;      // setlocale(LC_CTYPE, "") succeeded
-    std::string_view codeset;    // nl_langinfo(CODESET) after it
-    std::string_view requested;  // $LC_ALL, else $LC_CTYPE, else $LANG: what the user asked for
+    bool localeSet = false;         // setlocale(LC_CTYPE, "") succeeded
+    std::string_view codeset;       // nl_langinfo(CODESET) after it
+    std::string_view requested;     // $LC_ALL, else $LC_CTYPE, else $LANG: what the user asked for
     std::string_view utf8Override;  // $TEXTRALLY_UTF8
 };
 

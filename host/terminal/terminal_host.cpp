@@ -32,7 +32,8 @@ std::uint32_t BiosTicksNow() {
     const std::time_t seconds = now.tv_sec;
     ::localtime_r(&seconds, &local);
     const std::uint64_t usSinceMidnight =
-        (std::uint64_t(local.tm_hour) * 3600 + std::uint64_t(local.tm_min) * 60 + std::uint64_t(local.tm_sec)) * 1000000 +
+        (std::uint64_t(local.tm_hour) * 3600 + std::uint64_t(local.tm_min) * 60 + std::uint64_t(local.tm_sec)) *
+            1000000 +
         std::uint64_t(now.tv_usec);
     return static_cast<std::uint32_t>(usSinceMidnight * pc::kPitHz / (65536ull * 1000000ull));
 }
@@ -64,7 +65,8 @@ bool ScreenCleared(const pc::CellMemory& cells) {
 
 }  // namespace
 
-std::unique_ptr<TerminalHost> TerminalHost::Open(pc::Machine& machine, const TerminalOptions& options, std::string& error) {
+std::unique_ptr<TerminalHost> TerminalHost::Open(pc::Machine& machine, const TerminalOptions& options,
+                                                 std::string& error) {
     const char* term = std::getenv("TERM");
     if (term && std::strcmp(term, "dumb") == 0) {
         error = "the game needs a full-screen terminal, and this one says it is \"dumb\" (TERM=dumb)";
@@ -84,15 +86,19 @@ std::unique_ptr<TerminalHost> TerminalHost::Open(pc::Machine& machine, const Ter
     return host;
 }
 
-std::unique_ptr<TerminalHost> TerminalHost::OpenOnFds(pc::Machine& machine, int inFd, int outFd, const TerminalOptions& options,
-                                                      std::string& error) {
+std::unique_ptr<TerminalHost> TerminalHost::OpenOnFds(pc::Machine& machine, int inFd, int outFd,
+                                                      const TerminalOptions& options, std::string& error) {
     std::unique_ptr<TerminalHost> host(new TerminalHost(machine, inFd, outFd, false, options));
     if (!host->Start(error)) return nullptr;
     return host;
 }
 
 TerminalHost::TerminalHost(pc::Machine& machine, int inFd, int outFd, bool ownsFd, const TerminalOptions& options)
-    : machine_(machine), inFd_(inFd), outFd_(outFd), ownsFd_(ownsFd), options_(options),
+    : machine_(machine),
+      inFd_(inFd),
+      outFd_(outFd),
+      ownsFd_(ownsFd),
+      options_(options),
       decoder_(std::max(1, options.escTimeoutMs)) {}
 
 TerminalHost::~TerminalHost() {
@@ -112,9 +118,15 @@ bool TerminalHost::Start(std::string& error) {
     const bool linuxConsole = IsLinuxConsole(traits.term);
     ColourRequest request = ColourRequest::None;
     switch (options_.colour) {
-    case TerminalOptions::Colour::TrueColour: request = ColourRequest::TrueColour; break;
-    case TerminalOptions::Colour::Cube256: request = ColourRequest::Cube256; break;
-    case TerminalOptions::Colour::Palette: request = ColourRequest::Palette; break;
+    case TerminalOptions::Colour::TrueColour:
+        request = ColourRequest::TrueColour;
+        break;
+    case TerminalOptions::Colour::Cube256:
+        request = ColourRequest::Cube256;
+        break;
+    case TerminalOptions::Colour::Palette:
+        request = ColourRequest::Palette;
+        break;
     case TerminalOptions::Colour::Auto: {
         const char* forced = std::getenv("TEXTRALLY_COLOUR");
         request = ParseColourRequest(forced ? forced : "");
@@ -138,8 +150,7 @@ bool TerminalHost::Start(std::string& error) {
     // comes later with the keys. The Linux console would print the query.
     if (!linuxConsole) enter += "\x1b[?2026$p";
     // Ask for the palette, unless a mode without it was asked for.
-    const bool askPalette =
-        !linuxConsole && (request == ColourRequest::None || request == ColourRequest::Palette);
+    const bool askPalette = !linuxConsole && (request == ColourRequest::None || request == ColourRequest::Palette);
     if (askPalette) enter += PaletteQuery();
     start_ = Clock::now();
     startPit_ = machine_.NowPit();
@@ -176,14 +187,17 @@ void TerminalHost::AwaitPaletteReply() {
         decoder_.Feed(std::string_view(buffer, static_cast<std::size_t>(n)), NowMs(), events);
         bool answered = false;
         for (const auto& e : events) {
-            if (e.kind == KeyDecoder::Event::Kind::PaletteReport) terminalPalette_.Take(e);
-            else if (e.kind == KeyDecoder::Event::Kind::DeviceAttributes) answered = true;
-            else held_.push_back(e);
+            if (e.kind == KeyDecoder::Event::Kind::PaletteReport)
+                terminalPalette_.Take(e);
+            else if (e.kind == KeyDecoder::Event::Kind::DeviceAttributes)
+                answered = true;
+            else
+                held_.push_back(e);
         }
         events.clear();
         if (answered) {
-            paletteReplyUs_ = static_cast<long>(
-                std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - asked).count());
+            paletteReplyUs_ =
+                static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - asked).count());
             return;
         }
     }
@@ -196,8 +210,8 @@ void TerminalHost::ChooseColours(const TerminalTraits& traits, ColourRequest req
                                                                             : ChooseColourDepth(traits);
     // Palette depth where the terminal gave all 16 entries (so that they can be
     // given back), or on the Linux console, which cannot tell but can be reset.
-    const bool palette =
-        request == ColourRequest::Palette || (request == ColourRequest::None && (linuxConsole || terminalPalette_.Complete()));
+    const bool palette = request == ColourRequest::Palette ||
+                         (request == ColourRequest::None && (linuxConsole || terminalPalette_.Complete()));
     if (!palette) {
         encoder_.SetDepth(withoutPalette);
         linesDepth_ = withoutPalette;
@@ -233,13 +247,14 @@ void TerminalHost::SetExternalClock(bool external) {
 void TerminalHost::AddShutdownHook(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }
 
 std::uint64_t TerminalHost::NowMs() const {
-    return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count());
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_).count());
 }
 
 void TerminalHost::SyncClock() {
     if (externalClock_.load()) return;
-    const auto elapsedUs =
-        static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start_).count());
+    const auto elapsedUs = static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start_).count());
     machine_.AdvanceTo(startPit_ + elapsedUs * pc::kPitHz / 1000000);
 }
 
@@ -293,7 +308,8 @@ void TerminalHost::Run(Until until, Clock::time_point deadline) {
         }
 
         Clock::time_point wake = deadline;
-        if (decoder_.HasPending()) wake = std::min(wake, start_ + std::chrono::milliseconds(decoder_.PendingDeadlineMs()));
+        if (decoder_.HasPending())
+            wake = std::min(wake, start_ + std::chrono::milliseconds(decoder_.PendingDeadlineMs()));
         if (!externalClock_.load()) wake = std::min(wake, NextInterruptTime());
         timespec timeout{};
         timespec* timeoutPtr = nullptr;
@@ -435,8 +451,10 @@ void TerminalHost::ShowTooSmall() {
     const std::string size = std::to_string(columns_) + "\u00D7" + std::to_string(rows_);
     const std::string message = "needs 80\u00D725, this terminal is " + size;
     std::vector<std::string> lines;
-    if (TextColumns(message) <= columns_) lines = {message};
-    else lines = {"needs 80\u00D725,", "this terminal is " + size};
+    if (TextColumns(message) <= columns_)
+        lines = {message};
+    else
+        lines = {"needs 80\u00D725,", "this terminal is " + size};
     std::string out = "\x1b[?2026l\x1b[0m\x1b[?25l\x1b[H\x1b[2J";
     const int top = std::max(1, (rows_ - static_cast<int>(lines.size())) / 2 + 1);
     for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -44,8 +44,8 @@ public:
     // does not name the program (the caller does).
     static std::unique_ptr<TerminalHost> Open(pc::Machine& machine, const TerminalOptions& options, std::string& error);
     // The same on given descriptors (inFd must be a terminal; outFd may be the same).
-    static std::unique_ptr<TerminalHost> OpenOnFds(pc::Machine& machine, int inFd, int outFd, const TerminalOptions& options,
-                                                   std::string& error);
+    static std::unique_ptr<TerminalHost> OpenOnFds(pc::Machine& machine, int inFd, int outFd,
+                                                   const TerminalOptions& options, std::string& error);
     ~TerminalHost() override;
     TerminalHost(const TerminalHost&) = delete;
     TerminalHost& operator=(const TerminalHost&) = delete;
@@ -106,8 +106,8 @@ private:
     KeyDecoder decoder_;
     termios saved_{};
     std::string restoreSequence_;
-    TerminalPalette terminalPalette_;  // as the terminal reported it at start
-    std::string paletteRestore_;       // empty unless the game sets the terminal's palette
+    TerminalPalette terminalPalette_;                   // as the terminal reported it at start
+    std::string paletteRestore_;                        // empty unless the game sets the terminal's palette
     ColourDepth linesDepth_ = ColourDepth::TrueColour;  // the closing picture's colours
     bool backgroundErase_ = false;
     long paletteReplyUs_ = -1;

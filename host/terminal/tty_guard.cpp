@@ -22,10 +22,9 @@ namespace {
 // at run time, their numbers are not constants.) SIGKILL cannot be caught;
 // SIGPIPE cannot come from our own writes, since a terminal that is gone
 // answers EIO, so one sent from outside ends the game like the others.
-constexpr int kEndingSignals[] = {SIGTERM, SIGHUP,  SIGINT,  SIGQUIT,   SIGSEGV, SIGBUS,  SIGFPE,
-                                  SIGILL,  SIGABRT, SIGUSR1, SIGUSR2,   SIGALRM, SIGPIPE, SIGXCPU,
-                                  SIGXFSZ, SIGSYS,  SIGTRAP, SIGPROF,   SIGVTALRM, SIGIO, SIGPWR,
-                                  SIGSTKFLT};
+constexpr int kEndingSignals[] = {SIGTERM, SIGHUP,  SIGINT,    SIGQUIT, SIGSEGV, SIGBUS,   SIGFPE,  SIGILL,
+                                  SIGABRT, SIGUSR1, SIGUSR2,   SIGALRM, SIGPIPE, SIGXCPU,  SIGXFSZ, SIGSYS,
+                                  SIGTRAP, SIGPROF, SIGVTALRM, SIGIO,   SIGPWR,  SIGSTKFLT};
 constexpr int kOtherSignals[] = {SIGWINCH, SIGCONT, SIGTSTP};
 // Room for the display's undo and a full palette's restore.
 constexpr std::size_t kMaxRestoreBytes = 4096;

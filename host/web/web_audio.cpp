@@ -34,7 +34,8 @@ const float* WebAudio::Pull(int frames, std::uint64_t nowUs) {
         out_.resize(static_cast<std::size_t>(frames));
     }
     renderer_.Render(mono_.data(), frames);
-    for (int i = 0; i < frames; ++i) out_[static_cast<std::size_t>(i)] = static_cast<float>(mono_[static_cast<std::size_t>(i)]) / 32768.0f;
+    for (int i = 0; i < frames; ++i)
+        out_[static_cast<std::size_t>(i)] = static_cast<float>(mono_[static_cast<std::size_t>(i)]) / 32768.0f;
     return out_.data();
 }
 

@@ -12,14 +12,14 @@
 // Blocks the game until `ms` have passed or the page wakes it (a key, the tab
 // shown again); a negative `ms` waits for the page alone.
 EM_JS(void, web_wait, (int ms), {
-    Asyncify.handleSleep(function (wakeUp) {
+    Asyncify.handleSleep(function(wakeUp) {
         var done = false;
         var timer = 0;
-        var wake = function () {
+        var wake = function() {
             if (done) return;
             done = true;
             if (timer) clearTimeout(timer);
-            if (Module.textrallyWake === wake) Module.textrallyWake = null;
+            if (Module.textrallyWake == = wake) Module.textrallyWake = null;
             wakeUp();
         };
         Module.textrallyWake = wake;
@@ -70,7 +70,8 @@ std::uint64_t PageNowUs() { return static_cast<std::uint64_t>(emscripten_get_now
 WebHost::WebHost(pc::Machine& machine) : machine_(machine), renderer_(9, pixels::PixelOrder::Abgr) {
     machine_.AttachHost(this);
     const double ms = web_ms_since_midnight();
-    machine_.SetBiosTickCount(static_cast<std::uint32_t>(ms * 1000.0 * static_cast<double>(pc::kPitHz) / (65536.0 * 1000000.0)));
+    machine_.SetBiosTickCount(
+        static_cast<std::uint32_t>(ms * 1000.0 * static_cast<double>(pc::kPitHz) / (65536.0 * 1000000.0)));
     lastSyncUs_ = NowUs();
     RebaseClock();
 }

@@ -39,8 +39,10 @@ EMSCRIPTEN_KEEPALIVE char* textrally_key_buffer() { return gKeyCode; }
 EMSCRIPTEN_KEEPALIVE void textrally_key(int down, int modifiers) {
     if (!gHost) return;
     gKeyCode[sizeof gKeyCode - 1] = '\0';
-    if (down) gHost->KeyDown(gKeyCode, ModifiersOf(modifiers), down == 2);
-    else gHost->KeyUp(gKeyCode, ModifiersOf(modifiers));
+    if (down)
+        gHost->KeyDown(gKeyCode, ModifiersOf(modifiers), down == 2);
+    else
+        gHost->KeyUp(gKeyCode, ModifiersOf(modifiers));
 }
 
 EMSCRIPTEN_KEEPALIVE void textrally_focus_lost() {

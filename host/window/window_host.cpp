@@ -86,7 +86,8 @@ std::uint32_t BiosTicksNow() {
     const std::time_t seconds = now.tv_sec;
     ::localtime_r(&seconds, &local);
     const std::uint64_t usSinceMidnight =
-        (std::uint64_t(local.tm_hour) * 3600 + std::uint64_t(local.tm_min) * 60 + std::uint64_t(local.tm_sec)) * 1000000 +
+        (std::uint64_t(local.tm_hour) * 3600 + std::uint64_t(local.tm_min) * 60 + std::uint64_t(local.tm_sec)) *
+            1000000 +
         std::uint64_t(now.tv_usec);
     return static_cast<std::uint32_t>(usSinceMidnight * pc::kPitHz / (65536ull * 1000000ull));
 }
@@ -114,7 +115,7 @@ std::string ScreenshotPath() {
         path.append("/textrally-").append(stamp);
         if (n > 1) path.append("-").append(std::to_string(n));
         path.append(".png");
-        struct stat st{};
+        struct stat st {};
         if (::stat(path.c_str(), &st) != 0) return path;
     }
 }
@@ -194,7 +195,7 @@ bool WindowHost::Start(std::string& error) {
     SDL_StopTextInput();
     if (options_.fullScreen) SDL_ShowCursor(SDL_DISABLE);
 
-    struct sigaction action{};
+    struct sigaction action {};
     sigemptyset(&action.sa_mask);
     action.sa_handler = &OnBreakSignal;
     ::sigaction(SIGINT, &action, nullptr);
@@ -239,8 +240,8 @@ void WindowHost::AddShutdownHook(std::function<void()> hook) { shutdownHooks_.pu
 
 void WindowHost::SyncClock() {
     if (externalClock_.load()) return;
-    const auto elapsedUs =
-        static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start_).count());
+    const auto elapsedUs = static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start_).count());
     machine_.AdvanceTo(startPit_ + elapsedUs * pc::kPitHz / 1000000);
 }
 
@@ -332,14 +333,18 @@ void WindowHost::HandleEvent(const SDL_Event& event) {
         break;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: EndByWindow(0);
-        case SDL_WINDOWEVENT_FOCUS_LOST: repeatKey_ = {}; break;
+        case SDL_WINDOWEVENT_CLOSE:
+            EndByWindow(0);
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            repeatKey_ = {};
+            break;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESTORED:
             needComposite_ = true;
             break;
-        default: break;
+        default:
+            break;
         }
         break;
     case SDL_RENDER_TARGETS_RESET:
@@ -356,7 +361,8 @@ void WindowHost::KeyDown(const SDL_KeyboardEvent& key) {
     if (key.repeat) return;
     const SDL_Scancode code = key.keysym.scancode;
     const Uint16 mod = key.keysym.mod;
-    if (code == SDL_SCANCODE_F11 || ((code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) && (mod & KMOD_ALT))) {
+    if (code == SDL_SCANCODE_F11 ||
+        ((code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) && (mod & KMOD_ALT))) {
         ToggleFullScreen();
         return;
     }
@@ -403,8 +409,10 @@ void WindowHost::RepeatKeys(Clock::time_point now) {
 void WindowHost::HandleSignals() {
     if (gBreakSignal) {
         gBreakSignal = 0;
-        if (holding_) anyKeyPressed_ = true;
-        else machine_.PressBreak();
+        if (holding_)
+            anyKeyPressed_ = true;
+        else
+            machine_.PressBreak();
     }
     if (gEndSignal) EndByWindow(128 + gEndSignal);
 }
@@ -451,8 +459,10 @@ void WindowHost::Present(bool force) {
         shownDacGeneration_ = dacGeneration;
         shownBlink_ = blink;
         renderer_.Render(machine_.Cells(), machine_.Dac(), pixels::CursorOf(machine_, blink));
-        if (sdlRenderer_) UploadRows(renderer_.DirtyRows());
-        else DrawOnSurface(renderer_.DirtyRows());
+        if (sdlRenderer_)
+            UploadRows(renderer_.DirtyRows());
+        else
+            DrawOnSurface(renderer_.DirtyRows());
     } else if (!sdlRenderer_) {
         DrawOnSurface(0);
     }
@@ -523,12 +533,15 @@ void WindowHost::DrawOnSurface(std::uint32_t dirty) {
         row = end;
     }
     if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
-    if (whole) SDL_UpdateWindowSurface(window_);
-    else SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    if (whole)
+        SDL_UpdateWindowSurface(window_);
+    else
+        SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
     ++presentedFrames_;
 }
 
-void WindowHost::Composite() {    int outputW = 0, outputH = 0;
+void WindowHost::Composite() {
+    int outputW = 0, outputH = 0;
     SDL_GetRendererOutputSize(sdlRenderer_, &outputW, &outputH);
     const window::ViewRect view = window::LetterboxRect(outputW, outputH);
     const window::Prescale scale = window::PrescaleFor(view, renderer_.Width(), renderer_.Height(), kMaxPrescale);

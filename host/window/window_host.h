@@ -121,7 +121,7 @@ private:
 
     keyboard::PcKey repeatKey_{};
     Clock::time_point nextRepeat_{};
-    bool holding_ = false;      // the game has ended; the last screen stays up
+    bool holding_ = false;  // the game has ended; the last screen stays up
     bool anyKeyPressed_ = false;
 };
 

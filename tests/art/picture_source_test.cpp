@@ -1,12 +1,13 @@
+#include "art/picture_source.h"
+
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "art/cp437.h"
 #include "art/picture_export.h"
-#include "art/picture_source.h"
 
 namespace {
 
@@ -100,11 +101,12 @@ TEST(PictureSource, CompilesLayersAndOverlaysWithClip) {
 
     // A missing drawing and a broken one are reported where they are named or wrong.
     std::ofstream(dir / "drawings" / "bad.drw") << "drawing bad\n" << Layers(2, 1, "\u20AC.", '7', '0');
-    for (const auto& [drawing, where] : {std::pair<std::string, std::string>{"drawings/none.drw", "12.pic:2: cannot read"},
-                                         {"drawings/bad.drw", "bad.drw:3: a glyph outside code page 437"}}) {
-        const auto broken = art::ParseSource("picture 12\noverlay " + drawing + " at 0,0\n" +
-                                                 Layers(80, 25, std::string(80, '.'), 'F', '1'),
-                                             "12.pic", error);
+    for (const auto& [drawing, where] :
+         {std::pair<std::string, std::string>{"drawings/none.drw", "12.pic:2: cannot read"},
+          {"drawings/bad.drw", "bad.drw:3: a glyph outside code page 437"}}) {
+        const auto broken = art::ParseSource(
+            "picture 12\noverlay " + drawing + " at 0,0\n" + Layers(80, 25, std::string(80, '.'), 'F', '1'), "12.pic",
+            error);
         ASSERT_TRUE(broken) << error;
         EXPECT_FALSE(art::CompilePicture(*broken, dir, "12.pic", error));
         EXPECT_NE(error.find(where), std::string::npos) << error;
@@ -238,10 +240,12 @@ TEST(PictureExport, AnsReadsBackToTheSameCells) {
                     fg = 7;
                     bg = 0;
                     bright = false;
-                }
-                else if (v == 1) bright = true;
-                else if (v >= 30 && v <= 37) fg = kVga[v - 30];
-                else if (v >= 40 && v <= 47) bg = kVga[v - 40];
+                } else if (v == 1)
+                    bright = true;
+                else if (v >= 30 && v <= 37)
+                    fg = kVga[v - 30];
+                else if (v >= 40 && v <= 47)
+                    bg = kVga[v - 40];
                 if (end == std::string::npos) break;
                 start = end + 1;
             }

@@ -44,8 +44,7 @@ TEST_P(ShotRow, AShotIsFirstSeenAtColumnSeventyOnTheRowOfTheRightPaddlesThirdCel
     EXPECT_EQ(rig.Char(70, row), ' ');
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, ShotRow,
-                         ::testing::Values(std::pair{3, 5}, std::pair{20, 22}, std::pair{12, 14}));
+INSTANTIATE_TEST_SUITE_P(Rows, ShotRow, ::testing::Values(std::pair{3, 5}, std::pair{20, 22}, std::pair{12, 14}));
 
 TEST(Shots, HoldingSpaceFiresOneShotPerFrameTwoColumnsApartAndTenAtMost) {
     ShotRig rig;
@@ -88,9 +87,9 @@ TEST(Shots, ReachesColumnTwoThirtyFourFramesLaterAndIsRemovedInTheNextFrame) {
 }
 
 struct HitCase {
-    int leftTop;   // when the shot is drawn on column 2
-    char key;      // player one's key in that frame
-    bool hit;      // tested with the rows of the frame after
+    int leftTop;  // when the shot is drawn on column 2
+    char key;     // player one's key in that frame
+    bool hit;     // tested with the rows of the frame after
 };
 
 void PrintTo(const HitCase& c, std::ostream* os) {
@@ -114,8 +113,8 @@ TEST_P(ShotHit, TheHitTestTakesThePaddlesRowsInTheFrameOfTheRemoval) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, ShotHit,
-                         ::testing::Values(HitCase{7, 'q', false},   // rows 7-10 when drawn, 6-9 at removal
-                                           HitCase{11, 'q', true},   // rows 11-14 when drawn, 10-13 at removal
+                         ::testing::Values(HitCase{7, 'q', false},  // rows 7-10 when drawn, 6-9 at removal
+                                           HitCase{11, 'q', true},  // rows 11-14 when drawn, 10-13 at removal
                                            HitCase{10, 'a', true}, HitCase{5, 'a', false}));
 
 TEST(Shots, ARemovedShotCutsAGapIntoTheLeftPaddleThatStaysUntilTheNextRedraw) {

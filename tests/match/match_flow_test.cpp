@@ -78,12 +78,9 @@ TEST(MatchFlow, ATwoPlayerTieShowsOnlyTheReplayQuestion) {
     rig.player.rightSteer = [](int rally) { return rally == 0 ? Steer::Win : Steer::Lose; };
     rig.Run();
     const std::vector<std::string> expected = {
-        "name:Enter Player ONEs Name",
-        "name:Enter Player TWOs Name",
-        "rally:Ann|Bob|0|0",
-        "announce:Bob/Wins This Round!|Prepare For Round 2",
-        "rally:Ann|Bob|0|15",
-        "result:|Would you like to play again?",
+        "name:Enter Player ONEs Name", "name:Enter Player TWOs Name",
+        "rally:Ann|Bob|0|0",           "announce:Bob/Wins This Round!|Prepare For Round 2",
+        "rally:Ann|Bob|0|15",          "result:|Would you like to play again?",
     };
     EXPECT_EQ(rig.player.log, expected);
     EXPECT_EQ(rig.m.state.leftScore, 15);
@@ -179,7 +176,8 @@ TEST(MatchFlow, EscAndContinueGoOnWithTheRallyToTheEnd) {
     rig.player.rightSteer = [](int) { return Steer::Lose; };
     rig.Run();
     EXPECT_EQ(rig.Entries("dialog").size(), 1u);
-    EXPECT_EQ(rig.Entries("result"), std::vector<std::string>{"result:The Computer Wins!|Would you like to play again?"});
+    EXPECT_EQ(rig.Entries("result"),
+              std::vector<std::string>{"result:The Computer Wins!|Would you like to play again?"});
     EXPECT_EQ(rig.m.state.roundsPlayed, 1);
 }
 
@@ -191,14 +189,10 @@ TEST(MatchFlow, ReplaysWithPAndYKeepTheNamesAndTheOpponent) {
     rig.player.answer = [&](const std::string&, const std::string&) { return "pyn"[answers++]; };
     rig.Run();
     const std::vector<std::string> expected = {
-        "name:Enter Your Name",
-        "prompt:Your opponent is:",
-        "rally:Sir Lumpy Kettle|Dee|0|0",
-        "result:You Win!|[P]lay Again [N]ext Opponent",
-        "rally:Sir Lumpy Kettle|Dee|0|0",
-        "result:The Computer Wins!|Would you like to play again?",
-        "rally:Sir Lumpy Kettle|Dee|0|0",
-        "result:The Computer Wins!|Would you like to play again?",
+        "name:Enter Your Name",           "prompt:Your opponent is:",
+        "rally:Sir Lumpy Kettle|Dee|0|0", "result:You Win!|[P]lay Again [N]ext Opponent",
+        "rally:Sir Lumpy Kettle|Dee|0|0", "result:The Computer Wins!|Would you like to play again?",
+        "rally:Sir Lumpy Kettle|Dee|0|0", "result:The Computer Wins!|Would you like to play again?",
     };
     EXPECT_EQ(rig.player.log, expected);
     EXPECT_EQ(rig.player.untidyFadeIns, 0);
@@ -325,9 +319,10 @@ TEST_P(QuitDialogKeys, RightSelectsContinueLeftTogglesAndOtherKeysAreIgnored) {
 const pc::KeyEvent kRight{pc::chr::kNone, pc::scan::kRight}, kLeft{pc::chr::kNone, pc::scan::kLeft},
     kUp{pc::chr::kNone, pc::scan::kUp};
 
-INSTANTIATE_TEST_SUITE_P(
-    Arrows, QuitDialogKeys,
-    ::testing::Values(DialogCase{{}, true}, DialogCase{{kRight}, false}, DialogCase{{kRight, kRight}, false},
-                      DialogCase{{kLeft}, false}, DialogCase{{kLeft, kLeft}, true}, DialogCase{{kRight, kLeft}, true},
-                      DialogCase{{host::CharKey('M')}, false}, DialogCase{{host::CharKey('K'), kLeft, kLeft}, false},
-                      DialogCase{{kUp, host::CharKey('x'), host::CharKey(pc::chr::kEsc)}, true}));
+INSTANTIATE_TEST_SUITE_P(Arrows, QuitDialogKeys,
+                         ::testing::Values(DialogCase{{}, true}, DialogCase{{kRight}, false},
+                                           DialogCase{{kRight, kRight}, false}, DialogCase{{kLeft}, false},
+                                           DialogCase{{kLeft, kLeft}, true}, DialogCase{{kRight, kLeft}, true},
+                                           DialogCase{{host::CharKey('M')}, false},
+                                           DialogCase{{host::CharKey('K'), kLeft, kLeft}, false},
+                                           DialogCase{{kUp, host::CharKey('x'), host::CharKey(pc::chr::kEsc)}, true}));

@@ -8,9 +8,7 @@ namespace {
 struct NameRig : MatchRig {
     explicit NameRig(bool one = true) : MatchRig(one) {
         fader.FadeOut();
-        host.onKeyWait = [this](host::HeadlessHost&) {
-            waits.push_back({At(52, 5, 22), At(52, 8, 20), Lit(machine)});
-        };
+        host.onKeyWait = [this](host::HeadlessHost&) { waits.push_back({At(52, 5, 22), At(52, 8, 20), Lit(machine)}); };
     }
     struct Seen {
         std::string prompt, entry;
@@ -86,9 +84,13 @@ TEST(ReadName, BackspaceBlanksTheLastCellInWhiteAndDoesNothingOnAnEmptyName) {
 TEST(ReadName, ExtendedKeysGiveTwoCharactersAndEscAndControlCodesAreKept) {
     NameRig rig;
     rig.host.Type({0, 72});  // up arrow: 0 then 72
-    rig.host.TypeText("\x1b" "a\r");
+    rig.host.TypeText(
+        "\x1b"
+        "a\r");
     rig.m.EnterNames();
-    EXPECT_EQ(rig.m.state.rightName, std::string("\0H\x1b" "a", 4));
+    EXPECT_EQ(rig.m.state.rightName, std::string("\0H\x1b"
+                                                 "a",
+                                                 4));
     EXPECT_EQ(rig.Char(54, 8), 0);
     EXPECT_EQ(rig.Char(55, 8), 72);
     EXPECT_EQ(rig.Char(56, 8), 27) << "echoed as its glyph";

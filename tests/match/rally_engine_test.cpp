@@ -125,8 +125,8 @@ TEST(RallyFrame, DrawingIsIncremental) {
 }
 
 struct BounceCase {
-    int y0, dy;          // the ball's row and vertical direction before the first frame
-    int rows[3];         // its rows after frames 1, 2 and 3
+    int y0, dy;   // the ball's row and vertical direction before the first frame
+    int rows[3];  // its rows after frames 1, 2 and 3
     int edgeRow, wallRow;
     std::uint8_t wallGlyph;
 };
@@ -214,23 +214,22 @@ TEST_P(RallyReturn, OnEveryPaddleRowTheBallTurnsAndScoresAndANearMissGoesIntoThe
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, RallyReturn,
-    ::testing::Values(
-        // Right paddle on rows 10-13, the ball coming down or up onto each row.
-        ReturnCase{true, 10, 78, 9, 1, true}, ReturnCase{true, 10, 78, 10, 1, true},
-        ReturnCase{true, 10, 78, 11, 1, true}, ReturnCase{true, 10, 78, 12, 1, true},
-        ReturnCase{true, 10, 78, 11, -1, true}, ReturnCase{true, 10, 78, 14, -1, true},
-        ReturnCase{true, 10, 78, 8, 1, false}, ReturnCase{true, 10, 78, 13, 1, false},
-        ReturnCase{true, 10, 78, 15, -1, false}, ReturnCase{true, 10, 78, 10, -1, false},
-        // Left paddle likewise.
-        ReturnCase{false, 10, 3, 9, 1, true}, ReturnCase{false, 10, 3, 10, 1, true},
-        ReturnCase{false, 10, 3, 11, 1, true}, ReturnCase{false, 10, 3, 12, 1, true},
-        ReturnCase{false, 10, 3, 14, -1, true}, ReturnCase{false, 10, 3, 8, 1, false},
-        ReturnCase{false, 10, 3, 13, 1, false}, ReturnCase{false, 10, 3, 10, -1, false},
-        // Right after a bounce, on the edge row, with the paddle resting at that wall.
-        ReturnCase{true, 20, 78, 23, 1, true}, ReturnCase{true, 3, 78, 3, -1, true},
-        ReturnCase{false, 20, 3, 23, 1, true}, ReturnCase{false, 3, 3, 3, -1, true}));
+INSTANTIATE_TEST_SUITE_P(Rows, RallyReturn,
+                         ::testing::Values(
+                             // Right paddle on rows 10-13, the ball coming down or up onto each row.
+                             ReturnCase{true, 10, 78, 9, 1, true}, ReturnCase{true, 10, 78, 10, 1, true},
+                             ReturnCase{true, 10, 78, 11, 1, true}, ReturnCase{true, 10, 78, 12, 1, true},
+                             ReturnCase{true, 10, 78, 11, -1, true}, ReturnCase{true, 10, 78, 14, -1, true},
+                             ReturnCase{true, 10, 78, 8, 1, false}, ReturnCase{true, 10, 78, 13, 1, false},
+                             ReturnCase{true, 10, 78, 15, -1, false}, ReturnCase{true, 10, 78, 10, -1, false},
+                             // Left paddle likewise.
+                             ReturnCase{false, 10, 3, 9, 1, true}, ReturnCase{false, 10, 3, 10, 1, true},
+                             ReturnCase{false, 10, 3, 11, 1, true}, ReturnCase{false, 10, 3, 12, 1, true},
+                             ReturnCase{false, 10, 3, 14, -1, true}, ReturnCase{false, 10, 3, 8, 1, false},
+                             ReturnCase{false, 10, 3, 13, 1, false}, ReturnCase{false, 10, 3, 10, -1, false},
+                             // Right after a bounce, on the edge row, with the paddle resting at that wall.
+                             ReturnCase{true, 20, 78, 23, 1, true}, ReturnCase{true, 3, 78, 3, -1, true},
+                             ReturnCase{false, 20, 3, 23, 1, true}, ReturnCase{false, 3, 3, 3, -1, true}));
 
 TEST(RallyReturn, AServeAtColumnOneIsReturnedOnItsFirstStepWhenTheMovedPaddleCoversIt) {
     RallyRig rig;  // one player: the computer moves its paddle up to 11 first
@@ -265,7 +264,10 @@ struct PaddleCase {
 };
 
 void PrintTo(const PaddleCase& c, std::ostream* os) {
-    *os << (c.rightSide ? "right" : "left") << "_top" << c.top << (c.dir < 0 ? "_up" : c.dir > 0 ? "_down" : "_still")
+    *os << (c.rightSide ? "right" : "left") << "_top" << c.top
+        << (c.dir < 0   ? "_up"
+            : c.dir > 0 ? "_down"
+                        : "_still")
         << "_to" << c.newTop;
 }
 
@@ -295,12 +297,11 @@ TEST_P(RallyPaddle, MovesWithinItsLimitsAndIsRedrawnEvenAgainstTheWall) {
     EXPECT_EQ(rig.Attr(column, c.blankRow), 0x09);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, RallyPaddle,
-    ::testing::Values(PaddleCase{true, 12, -1, 11, 15}, PaddleCase{true, 12, 1, 13, 12}, PaddleCase{true, 3, -1, 3, 7},
-                      PaddleCase{true, 20, 1, 20, 19}, PaddleCase{true, 12, 0, 12, 0},
-                      PaddleCase{false, 3, -1, 3, 7}, PaddleCase{false, 20, 1, 20, 19},
-                      PaddleCase{false, 12, 0, 12, 0}));
+INSTANTIATE_TEST_SUITE_P(Limits, RallyPaddle,
+                         ::testing::Values(PaddleCase{true, 12, -1, 11, 15}, PaddleCase{true, 12, 1, 13, 12},
+                                           PaddleCase{true, 3, -1, 3, 7}, PaddleCase{true, 20, 1, 20, 19},
+                                           PaddleCase{true, 12, 0, 12, 0}, PaddleCase{false, 3, -1, 3, 7},
+                                           PaddleCase{false, 20, 1, 20, 19}, PaddleCase{false, 12, 0, 12, 0}));
 
 struct BindingCase {
     const char* what;

@@ -91,14 +91,15 @@ TEST(ResultBackdrop, FadesOutAndLeavesWhiteOnLightGreyForTheTexts) {
 struct AnnounceCase {
     bool onePlayer;
     RallyOutcome winner;
-    int nameColumn;           // 0: no name line
+    int nameColumn;  // 0: no name line
     const char* name;
     int textColumn;
     const char* text;
 };
 
 void PrintTo(const AnnounceCase& c, std::ostream* os) {
-    *os << (c.onePlayer ? "onePlayer_" : "twoPlayers_") << (c.winner == RallyOutcome::RightWins ? "rightWins" : "leftWins");
+    *os << (c.onePlayer ? "onePlayer_" : "twoPlayers_")
+        << (c.winner == RallyOutcome::RightWins ? "rightWins" : "leftWins");
 }
 
 class Announce : public ::testing::TestWithParam<AnnounceCase> {};

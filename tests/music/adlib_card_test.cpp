@@ -7,8 +7,8 @@ namespace musictest {
 namespace {
 
 struct TimerStep {
-    int index;         // register written, or -1 for "let time pass"
-    int value;         // the value, or the microseconds to wait
+    int index;  // register written, or -1 for "let time pass"
+    int value;  // the value, or the microseconds to wait
 };
 
 struct TimerCase {
@@ -28,8 +28,7 @@ TEST(AdlibCard, TimerFlagsFollowTheMachinesClock) {
         {"timer 2 overflows", {{4, 0x80}, {3, 0xFF}, {4, 0x42}, {-1, 321}}, 0xA0},
         {"a masked timer raises no flag", {{4, 0x80}, {2, 0xFF}, {4, 0x41}, {-1, 1000}}, 0x00},
         {"masking takes a raised flag down", {{2, 0xFF}, {4, 0x01}, {-1, 100}, {4, 0x41}}, 0x00},
-        {"reset clears the flags but the timer runs on",
-         {{2, 0xFF}, {4, 0x01}, {-1, 100}, {4, 0x80}, {-1, 100}}, 0xC0},
+        {"reset clears the flags but the timer runs on", {{2, 0xFF}, {4, 0x01}, {-1, 100}, {4, 0x80}, {-1, 100}}, 0xC0},
         {"reset alone", {{2, 0xFF}, {4, 0x01}, {-1, 100}, {4, 0x80}}, 0x00},
         {"a stopped timer does not overflow", {{2, 0xFF}, {4, 0x01}, {4, 0x00}, {-1, 1000}}, 0x00},
         {"both timers", {{2, 0xFF}, {3, 0xFF}, {4, 0x03}, {-1, 400}}, 0xE0},

@@ -36,8 +36,8 @@ std::vector<CraftedCase> CraftedCases() {
     const InstrumentBytes one = TestInstrument(5);
     const InstrumentBytes two{0xA1, 0xB2, 0x85, 0x4C, 0xF3, 0xE4, 0x25, 0x36, 0x0B, 0x02, 0x01};
     std::vector<CraftedCase> cases;
-    auto add = [&](const char* name, int speed, std::vector<std::uint8_t> orders, std::map<int, std::vector<Line>> patterns,
-                   int ticks) {
+    auto add = [&](const char* name, int speed, std::vector<std::uint8_t> orders,
+                   std::map<int, std::vector<Line>> patterns, int ticks) {
         ModuleLayout layout;
         layout.speed = speed;
         layout.instruments = {{1, one}, {2, two}};
@@ -55,10 +55,18 @@ std::vector<CraftedCase> CraftedCases() {
            {63, {{8, 0, 15}}}}}},
         300);
     add("portamento up across a block", 2, {0},
-        {{0, {{0, {{0, 3, 11, 1, 0x1, 20}}}, {1, {{0, 0, 0, 0, 0x1, 20}}}, {2, {{0, 0, 0, 0, 0x1, 33}}}, {63, {{8, 0, 15}}}}}},
+        {{0,
+          {{0, {{0, 3, 11, 1, 0x1, 20}}},
+           {1, {{0, 0, 0, 0, 0x1, 20}}},
+           {2, {{0, 0, 0, 0, 0x1, 33}}},
+           {63, {{8, 0, 15}}}}}},
         140);
     add("portamento down across a block", 2, {0},
-        {{0, {{0, {{1, 3, 1, 2, 0x2, 9}}}, {1, {{1, 0, 0, 0, 0x2, 9}}}, {3, {{1, 0, 0, 0, 0x2, 40}}}, {63, {{8, 0, 15}}}}}},
+        {{0,
+          {{0, {{1, 3, 1, 2, 0x2, 9}}},
+           {1, {{1, 0, 0, 0, 0x2, 9}}},
+           {3, {{1, 0, 0, 0, 0x2, 40}}},
+           {63, {{8, 0, 15}}}}}},
         140);
     add("tone slide, its speed, and 300 to go on", 2, {0},
         {{0,
@@ -88,11 +96,11 @@ std::vector<CraftedCase> CraftedCases() {
            {63, {{8, 0, 15}}}}}},
         400);
     add("order list: a jump, an absent pattern, the wrap to entry 0", 1, {0, 2, 1, 0x81},
-        {{0, {{0, {{0, 3, 1, 1}}}, {63, {{0, 0, 15}}}}}, {1, {{0, {{1, 4, 1, 2}}}, {32, {{1, 0, 15}}}, {63, {{8, 0, 15}}}}}},
+        {{0, {{0, {{0, 3, 1, 1}}}, {63, {{0, 0, 15}}}}},
+         {1, {{0, {{1, 4, 1, 2}}}, {32, {{1, 0, 15}}}, {63, {{8, 0, 15}}}}}},
         600);
     add("the end of the order list goes back to entry 0", 1, {1, 0},
-        {{0, {{0, {{0, 3, 1, 1}}}, {63, {{0, 0, 15}}}}}, {1, {{0, {{1, 4, 1, 2}}}, {63, {{8, 0, 15}}}}}},
-        400);
+        {{0, {{0, {{0, 3, 1, 1}}}, {63, {{0, 0, 15}}}}}, {1, {{0, {{1, 4, 1, 2}}}, {63, {{8, 0, 15}}}}}}, 400);
     // Pattern 0's last stored line is 8, and pattern 1's data follows it in
     // the file, starting with a line 20 that belongs to pattern 1 only.
     add("a pattern ends at its last-line bit", 1, {0, 1},

@@ -13,9 +13,9 @@ namespace musictest {
 using RegisterImage = std::array<std::uint8_t, 256>;
 
 struct TickTrace {
-    RegisterImage image{};           // at the end of the tick
-    std::array<int, 9> keyOns{};     // key-on edges of each channel during the tick
-    std::array<bool, 256> written{}; // registers written during the tick
+    RegisterImage image{};            // at the end of the tick
+    std::array<int, 9> keyOns{};      // key-on edges of each channel during the tick
+    std::array<bool, 256> written{};  // registers written during the tick
 };
 
 struct PlayTrace {

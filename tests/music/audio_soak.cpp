@@ -18,7 +18,9 @@ constexpr int kSkipped = 77;
 
 class WallClockHost : public pc::HostInterface {
 public:
-    void Sleep(std::uint32_t microseconds) override { std::this_thread::sleep_for(std::chrono::microseconds(microseconds)); }
+    void Sleep(std::uint32_t microseconds) override {
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+    }
     void WaitForKey() override {}
     void Poll() override {}
     [[noreturn]] void Terminate(int status) override { std::exit(status); }
@@ -73,10 +75,11 @@ int main() {
                 static_cast<unsigned long long>(stats.underruns), static_cast<unsigned long long>(stats.droppedWrites));
     std::printf("render time: %.3f%% of the music's length, longest callback %llu us (a buffer lasts %d us)\n",
                 100.0 * static_cast<double>(stats.totalRenderUs) / 1e6 / musicSeconds,
-                static_cast<unsigned long long>(stats.maxRenderUs), output->BufferFrames() * 1000000 / output->SampleRateHz());
+                static_cast<unsigned long long>(stats.maxRenderUs),
+                output->BufferFrames() * 1000000 / output->SampleRateHz());
     const double expectedTicks = musicSeconds * pc::kPitHz / 23861;
-    const bool ok = stats.underruns == 0 && stats.droppedWrites == 0 && static_cast<double>(look.ticksPlayed + 2) >= expectedTicks &&
-                    musicSeconds > 0.9 * wallSeconds;
+    const bool ok = stats.underruns == 0 && stats.droppedWrites == 0 &&
+                    static_cast<double>(look.ticksPlayed + 2) >= expectedTicks && musicSeconds > 0.9 * wallSeconds;
     std::printf("%s\n", ok ? "PASS" : "FAIL");
     return ok ? 0 : 1;
 }

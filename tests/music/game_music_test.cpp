@@ -48,7 +48,8 @@ GameRun PlayWithCard(bool cardPresent) {
     run.timerRestored =
         machine.GetTimerVector() == pc::Machine::BiosTimerVector() && machine.TimerPeriodPit() == 65536u;
     run.keysOff = true;
-    for (int c = 0; c < 9; ++c) run.keysOff = run.keysOff && (card.Register(static_cast<std::uint8_t>(0xB0 + c)) & 0x20) == 0;
+    for (int c = 0; c < 9; ++c)
+        run.keysOff = run.keysOff && (card.Register(static_cast<std::uint8_t>(0xB0 + c)) & 0x20) == 0;
     return run;
 }
 

@@ -28,7 +28,8 @@ std::vector<std::uint8_t> PatternBytes(const std::vector<Line>& lines) {
         for (std::size_t e = 0; e < line.entries.size(); ++e) {
             const Entry& entry = line.entries[e];
             out.push_back(static_cast<std::uint8_t>(entry.channel | (e + 1 == line.entries.size() ? 0x80 : 0)));
-            out.push_back(static_cast<std::uint8_t>(((entry.instrument & 0x10) << 3) | (entry.block << 4) | entry.note));
+            out.push_back(
+                static_cast<std::uint8_t>(((entry.instrument & 0x10) << 3) | (entry.block << 4) | entry.note));
             out.push_back(static_cast<std::uint8_t>(((entry.instrument & 0x0F) << 4) | entry.effect));
             if (entry.effect != 0) out.push_back(static_cast<std::uint8_t>(entry.parameter));
         }
@@ -40,7 +41,8 @@ std::vector<std::uint8_t> BuildModule(const ModuleLayout& layout) {
     const char* signature = "RAD by REALiTY!!";
     std::vector<std::uint8_t> out(signature, signature + 16);
     out.push_back(0x10);
-    out.push_back(static_cast<std::uint8_t>(layout.speed | (layout.slowTiming ? 0x40 : 0) | (layout.description ? 0x80 : 0)));
+    out.push_back(
+        static_cast<std::uint8_t>(layout.speed | (layout.slowTiming ? 0x40 : 0) | (layout.description ? 0x80 : 0)));
     if (layout.description) {
         out.insert(out.end(), layout.description, layout.description + std::strlen(layout.description));
         out.push_back(0);

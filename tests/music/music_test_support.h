@@ -103,7 +103,7 @@ struct ModuleLayout {
     const char* description = nullptr;
     std::map<int, InstrumentBytes> instruments;  // by number 1..31
     std::vector<std::uint8_t> orders{0};
-    std::map<int, std::vector<Line>> patterns;   // lines in ascending order
+    std::map<int, std::vector<Line>> patterns;  // lines in ascending order
     // Raw pattern data instead of `patterns`, for layouts the writer refuses.
     std::map<int, std::vector<std::uint8_t>> rawPatterns;
 };

@@ -11,7 +11,7 @@ namespace musictest {
 namespace {
 
 ModuleLayout OneInstrument(int speed, std::map<int, std::vector<Line>> patterns, std::vector<std::uint8_t> orders = {0},
-                         InstrumentBytes instrument = TestInstrument(5)) {
+                           InstrumentBytes instrument = TestInstrument(5)) {
     ModuleLayout layout;
     layout.speed = speed;
     layout.instruments = {{1, instrument}};
@@ -36,7 +36,8 @@ TEST(RadPlayer, SetVolumeIsSixtyThreeMinusTheParameter) {
     for (const auto& [parameter, level] : cases) {
         SCOPED_TRACE("C" + std::to_string(parameter));
         const PlayTrace trace = TraceOurs(
-            BuildModule(OneInstrument(6, {{0, {{0, {{0, 4, 1, 1, 0xC, parameter}}}, {63, {{8}}}}}}, {0}, instrument)), 1);
+            BuildModule(OneInstrument(6, {{0, {{0, {{0, 4, 1, 1, 0xC, parameter}}}, {63, {{8}}}}}}, {0}, instrument)),
+            1);
         EXPECT_EQ(CarrierLevel(trace.ticks[0]), level);
         EXPECT_EQ(trace.ticks[0].image[0x43] & 0xC0, 0x80);
     }
@@ -44,7 +45,8 @@ TEST(RadPlayer, SetVolumeIsSixtyThreeMinusTheParameter) {
 
 TEST(RadPlayer, VolumeSlidesMoveTheLevelEveryTick) {
     const PlayTrace trace = TraceOurs(
-        BuildModule(OneInstrument(6, {{0, {{0, {{0, 4, 1, 1, 0xA, 10}}}, {1, {{0, 0, 0, 0, 0xA, 60}}}, {63, {{8}}}}}})), 12);
+        BuildModule(OneInstrument(6, {{0, {{0, {{0, 4, 1, 1, 0xA, 10}}}, {1, {{0, 0, 0, 0, 0xA, 60}}}, {63, {{8}}}}}})),
+        12);
     std::vector<int> levels;
     for (const TickTrace& tick : trace.ticks) levels.push_back(CarrierLevel(tick));
     // Down by 10 from the instrument's 5 until silent, then up by 10 past it.
@@ -53,13 +55,10 @@ TEST(RadPlayer, VolumeSlidesMoveTheLevelEveryTick) {
 }
 
 TEST(RadPlayer, ToneAndVolumeSlideKeepsTheToneSpeed) {
-    const PlayTrace trace = TraceOurs(BuildModule(OneInstrument(
-                                          4, {{0,
-                                               {{0, {{0, 2, 10, 1}}},
-                                                {1, {{0, 4, 3, 0, 0x3, 10}}},
-                                                {2, {{0, 0, 0, 0, 0x5, 3}}},
-                                                {63, {{8}}}}}})),
-                                      12);
+    const PlayTrace trace = TraceOurs(
+        BuildModule(OneInstrument(
+            4, {{0, {{0, {{0, 2, 10, 1}}}, {1, {{0, 4, 3, 0, 0x3, 10}}}, {2, {{0, 0, 0, 0, 0x5, 3}}}, {63, {{8}}}}}})),
+        12);
     // Line 2 starts at tick 8: the slide goes on by 10 a tick, not by 3,
     // and the volume falls by 3 a tick.
     for (int t = 8; t < 12; ++t) {
@@ -76,12 +75,12 @@ TEST(RadPlayer, ToneSlideSpeedStartsAtOne) {
 }
 
 TEST(RadPlayer, BreakSkipsTheRestOfItsLineAndLastsATickLonger) {
-    const PlayTrace trace = TraceOurs(BuildModule(OneInstrument(
-                                          2,
-                                          {{0, {{0, {{0, 4, 1, 1}}}, {1, {{1, 0, 0, 0, 0xD, 5}, {2, 4, 5, 1}}}, {63, {{8}}}}},
-                                           {1, {{3, {{0, 4, 8, 1}}}, {5, {{3, 4, 3, 1}}}, {63, {{8}}}}}},
-                                          {0, 1})),
-                                      12);
+    const PlayTrace trace = TraceOurs(
+        BuildModule(OneInstrument(2,
+                                  {{0, {{0, {{0, 4, 1, 1}}}, {1, {{1, 0, 0, 0, 0xD, 5}, {2, 4, 5, 1}}}, {63, {{8}}}}},
+                                   {1, {{3, {{0, 4, 8, 1}}}, {5, {{3, 4, 3, 1}}}, {63, {{8}}}}}},
+                                  {0, 1})),
+        12);
     for (const TickTrace& tick : trace.ticks) EXPECT_EQ(tick.keyOns[2], 0) << "the note after the break plays";
     // Line 1 plays at tick 2 and lasts 3 ticks; pattern 1 goes on at line 5.
     EXPECT_EQ(trace.ticks[5].keyOns[3], 1);
@@ -92,14 +91,10 @@ TEST(RadPlayer, BreakSkipsTheRestOfItsLineAndLastsATickLonger) {
 }
 
 TEST(RadPlayer, ANoteWithoutInstrumentRetriggersAlsoAfterAKeyOff) {
-    const PlayTrace trace = TraceOurs(BuildModule(OneInstrument(
-                                          1, {{0,
-                                               {{0, {{0, 4, 1, 1}}},
-                                                {1, {{0, 4, 5}}},
-                                                {2, {{0, 0, 15}}},
-                                                {3, {{0, 2, 9}}},
-                                                {63, {{8}}}}}})),
-                                      4);
+    const PlayTrace trace = TraceOurs(
+        BuildModule(OneInstrument(
+            1, {{0, {{0, {{0, 4, 1, 1}}}, {1, {{0, 4, 5}}}, {2, {{0, 0, 15}}}, {3, {{0, 2, 9}}}, {63, {{8}}}}}})),
+        4);
     EXPECT_EQ(trace.ticks[1].keyOns[0], 1) << "a note without instrument is keyed again";
     EXPECT_EQ(trace.ticks[2].image[0xB0] & 0x20, 0);
     EXPECT_EQ(trace.ticks[3].keyOns[0], 1) << "after a key off it sounds";
@@ -108,9 +103,8 @@ TEST(RadPlayer, ANoteWithoutInstrumentRetriggersAlsoAfterAKeyOff) {
 }
 
 TEST(RadPlayer, SetSpeedZeroIsTwoHundredFiftySixTicks) {
-    const PlayTrace trace = TraceOurs(BuildModule(OneInstrument(
-                                          1, {{0, {{2, {{0, 0, 0, 0, 0xF, 0}}}, {3, {{0, 4, 1, 1}}}, {63, {{8}}}}}})),
-                                      260);
+    const PlayTrace trace = TraceOurs(
+        BuildModule(OneInstrument(1, {{0, {{2, {{0, 0, 0, 0, 0xF, 0}}}, {3, {{0, 4, 1, 1}}}, {63, {{8}}}}}})), 260);
     for (int t = 0; t < 260; ++t) EXPECT_EQ(trace.ticks[t].keyOns[0], t == 258 ? 1 : 0) << "tick " << t;
 }
 
@@ -118,8 +112,8 @@ TEST(RadPlayer, JumpsAreFollowedOntoFurtherJumps) {
     // Entry 1 jumps to entry 3, which jumps to entry 2: pattern 1, not 2.
     MusicRig rig;
     rig.player.InstallMusicTimer();
-    const std::vector<std::uint8_t> module = BuildModule(
-        OneInstrument(1, {{0, {{63, {{8}}}}}, {1, {{63, {{8}}}}}, {2, {{63, {{8}}}}}}, {0, 0x83, 1, 0x82}));
+    const std::vector<std::uint8_t> module =
+        BuildModule(OneInstrument(1, {{0, {{63, {{8}}}}}, {1, {{63, {{8}}}}}, {2, {{63, {{8}}}}}}, {0, 0x83, 1, 0x82}));
     rig.player.StartMusic(module.data());
     rig.RunTicks(64);
     EXPECT_EQ(rig.Look().position.pattern, 1);
@@ -140,19 +134,19 @@ TEST(RadPlayer, APatternEndsAtItsLastLineBit) {
     // Pattern 1's data follows pattern 0's last line (8) in the file and
     // starts at line 20: it plays in pattern 1 only.
     const PlayTrace trace = TraceOurs(
-        BuildModule(OneInstrument(1, {{0, {{0, {{0, 4, 1, 1}}}, {8, {{0, 0, 15}}}}}, {1, {{20, {{1, 4, 5, 1}}}, {63, {{8}}}}}},
-                                  {0, 1})),
+        BuildModule(OneInstrument(
+            1, {{0, {{0, {{0, 4, 1, 1}}}, {8, {{0, 0, 15}}}}}, {1, {{20, {{1, 4, 5, 1}}}, {63, {{8}}}}}}, {0, 1})),
         100);
     for (int t = 0; t < 100; ++t) EXPECT_EQ(trace.ticks[t].keyOns[1], t == 64 + 20 ? 1 : 0) << "tick " << t;
 }
 
 TEST(RadPlayer, SlidesStayInsideTheEightBlocks) {
-    const PlayTrace trace = TraceOurs(
-        BuildModule(OneInstrument(4, {{0,
-                                       {{0, {{0, 7, 10, 1, 0x1, 99}, {1, 0, 2, 1, 0x2, 99}}},
-                                        {1, {{0, 0, 0, 0, 0x1, 99}, {1, 0, 0, 0, 0x2, 99}}},
-                                        {63, {{8}}}}}})),
-        8);
+    const PlayTrace trace =
+        TraceOurs(BuildModule(OneInstrument(4, {{0,
+                                                 {{0, {{0, 7, 10, 1, 0x1, 99}, {1, 0, 2, 1, 0x2, 99}}},
+                                                  {1, {{0, 0, 0, 0, 0x1, 99}, {1, 0, 0, 0, 0x2, 99}}},
+                                                  {63, {{8}}}}}})),
+                  8);
     const TickTrace& last = trace.ticks.back();
     EXPECT_EQ(last.image[0xB0] & 0x1F, (7 << 2) | (0x2AE >> 8));  // block 7's own C
     EXPECT_EQ(last.image[0xA0], 0x2AE & 0xFF);

@@ -1,10 +1,10 @@
 // The real-time path: the music's timer runs on the audio thread while the
 // game's thread starts, stops and ends it. Built with ThreadSanitizer these
 // tests show the hand-over is clean.
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
@@ -26,7 +26,9 @@ using Clock = std::chrono::steady_clock;
 // The game's host when another thread runs the clock: waits only wait.
 class WallClockHost : public pc::HostInterface {
 public:
-    void Sleep(std::uint32_t microseconds) override { std::this_thread::sleep_for(std::chrono::microseconds(microseconds)); }
+    void Sleep(std::uint32_t microseconds) override {
+        std::this_thread::sleep_for(std::chrono::microseconds(microseconds));
+    }
     void WaitForKey() override {}
     void Poll() override {}
     [[noreturn]] void Terminate(int status) override { throw ProgramEnded{status}; }

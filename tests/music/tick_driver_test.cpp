@@ -195,7 +195,8 @@ TEST(TickDriver, StopSilencesAndLeavesTheHandlerAtFiftyHertz) {
     const std::uint64_t biosBefore = rig.machine.BiosTimerCalls();
     rig.host.AdvanceSeconds(10.0);
     EXPECT_EQ(rig.sink.writes.size(), writes) << "the stopped tune writes nothing";
-    EXPECT_NEAR(static_cast<double>(rig.machine.BiosTimerCalls() - biosBefore), 10.0 * pc::kPitHz / kStandardCount, 1.0);
+    EXPECT_NEAR(static_cast<double>(rig.machine.BiosTimerCalls() - biosBefore), 10.0 * pc::kPitHz / kStandardCount,
+                1.0);
 }
 
 TEST(TickDriver, InstallingTwiceChangesNothing) {

@@ -1,17 +1,16 @@
 // The built-in tune as the game needs it, the score compiler's refusals, and
 // textrally-sim's music command.
-#include <gtest/gtest.h>
-
 #include <adplug/opl.h>
 #include <adplug/rad2.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
-
-#include <unistd.h>
 
 #include "music/music_player.h"
 #include "score.h"
@@ -60,8 +59,7 @@ struct Refusal {
 };
 
 TEST(ScoreCompiler, RefusesWhatOtherPlayersWouldPlayDifferently) {
-    const std::string head =
-        "speed 6\ninstrument 1 lead\n  carrier level=0\ninstrument 2 bass\n";
+    const std::string head = "speed 6\ninstrument 1 lead\n  carrier level=0\ninstrument 2 bass\n";
     const Refusal refusals[] = {
         {"a bar line off the bar", head + "pattern 0\n  ch0 lead: C4:3 | C4\norder 0\n", "not on a bar"},
         {"instruments out of order", "instrument 2 a\ninstrument 1 b\npattern 0\norder 0\n", "ascending"},
@@ -108,7 +106,8 @@ TEST(ScoreCompiler, PhrasesTranspositionsRepeatsAndChords) {
     EXPECT_EQ(cells[0][1].instrument, 2);
     const std::vector<std::uint8_t> module = tune::BuildModule(score);
     // The pattern closes with the empty line-63 entry.
-    EXPECT_EQ(std::vector<std::uint8_t>(module.end() - 4, module.end()), (std::vector<std::uint8_t>{0xBF, 0x88, 0x00, 0x00}));
+    EXPECT_EQ(std::vector<std::uint8_t>(module.end() - 4, module.end()),
+              (std::vector<std::uint8_t>{0xBF, 0x88, 0x00, 0x00}));
 }
 
 class SilentOpl : public Copl {
@@ -210,7 +209,9 @@ TEST_P(TuneLevels, UseTheHeadroomWithoutClipping) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEmulator, TuneLevels, testing::Values("dosbox", "nuked", "mame"),
-                         [](const testing::TestParamInfo<const char*>& emulator) { return std::string(emulator.param); });
+                         [](const testing::TestParamInfo<const char*>& emulator) {
+                             return std::string(emulator.param);
+                         });
 
 TEST(MusicCommand, RefusesBadArguments) {
     EXPECT_EQ(RunSim({}), 2);

@@ -1,7 +1,8 @@
+#include "pc/machine.h"
+
 #include <gtest/gtest.h>
 
 #include "host/headless/headless_host.h"
-#include "pc/machine.h"
 
 TEST(Machine, DacPowersOnWithTheTextPalette) {
     pc::Machine machine;

@@ -1,13 +1,13 @@
 // The soak in the suite: about a million random key events through the whole
 // program. TEXTRALLY_SOAK_SEED and TEXTRALLY_SOAK_EVENTS change the run; a
 // failure names its seed, and `textrally-sim soak --seed N` replays it.
+#include "tools/sim/soak.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-
-#include "tools/sim/soak.h"
 
 namespace {
 
@@ -30,11 +30,12 @@ TEST(Soak, AMillionRandomKeysNeitherCrashNorHangTheGame) {
     EXPECT_GE(report.events, options.events);
     // The mix reaches both of the game's own endings, not only the soak's.
     EXPECT_GT(report.endedByQuit, 0u);
-    std::printf("%llu events, %llu runs (%llu quit, %llu broken off), %.0f s of virtual time, longest without a key "
-                "read %.3f s\n",
-                static_cast<unsigned long long>(report.events), static_cast<unsigned long long>(report.runs),
-                static_cast<unsigned long long>(report.endedByQuit), static_cast<unsigned long long>(report.endedByBreak),
-                static_cast<double>(report.virtualUs) / 1e6, static_cast<double>(report.longestGapUs) / 1e6);
+    std::printf(
+        "%llu events, %llu runs (%llu quit, %llu broken off), %.0f s of virtual time, longest without a key "
+        "read %.3f s\n",
+        static_cast<unsigned long long>(report.events), static_cast<unsigned long long>(report.runs),
+        static_cast<unsigned long long>(report.endedByQuit), static_cast<unsigned long long>(report.endedByBreak),
+        static_cast<double>(report.virtualUs) / 1e6, static_cast<double>(report.longestGapUs) / 1e6);
 }
 
 }  // namespace

@@ -109,7 +109,8 @@ TEST(TextConsole, CopyToCellsLeavesCursorAndColours) {
 }
 
 TEST(TextConsole, PutNumber) {
-    const std::pair<long, const char*> cases[] = {{-5, "-5"}, {0, "0"}, {9999, "9999"}, {-999, "-999"}, {32767, "32767"}};
+    const std::pair<long, const char*> cases[] = {
+        {-5, "-5"}, {0, "0"}, {9999, "9999"}, {-999, "-999"}, {32767, "32767"}};
     for (const auto& [value, text] : cases) {
         Rig rig;
         rig.console.MoveCursor(1, 1);
@@ -127,7 +128,7 @@ TEST(TextConsole, ExtendedKeyArrivesAsZeroThenScanCode) {
     EXPECT_TRUE(rig.console.KeyWaiting());
     EXPECT_EQ(rig.console.GetKey(), pc::scan::kUp);
     EXPECT_EQ(rig.console.GetKey(), pc::scan::kUp);  // a capital H is the same code
-    EXPECT_EQ(rig.host.NowUs(), 0u);       // nothing waited
+    EXPECT_EQ(rig.host.NowUs(), 0u);                 // nothing waited
 }
 
 TEST(TextConsole, KeyWaitingNeverConsumes) {

@@ -18,8 +18,9 @@ struct FadeRig : Rig {
     void Scribble() {
         // Odd colours in every entry, so that scaling shows.
         for (int i = 0; i < 256; ++i)
-            machine.Dac().SetEntry(i, pc::Rgb6{static_cast<std::uint8_t>(i % 64), static_cast<std::uint8_t>((i * 7) % 64),
-                                               static_cast<std::uint8_t>(63 - i % 64)});
+            machine.Dac().SetEntry(i,
+                                   pc::Rgb6{static_cast<std::uint8_t>(i % 64), static_cast<std::uint8_t>((i * 7) % 64),
+                                            static_cast<std::uint8_t>(63 - i % 64)});
     }
 };
 

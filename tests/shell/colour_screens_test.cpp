@@ -98,7 +98,7 @@ TEST(ColourSamples, TheFieldSampleInTheFourColours) {
         EXPECT_EQ(rig.host.CharAt(31, 15), 254);
         EXPECT_EQ(rig.Attr(31, 15), ball);
     };
-    check(1, 9, 9, 14);  // the defaults
+    check(1, 9, 9, 14);                                        // the defaults
     rig.Keys("Down Down Down Enter Right Right Right Enter");  // the wall, 1 -> 4
     rig.Keys("Up Up Up Enter Left Enter");                     // paddle1, 9 -> 8
     rig.Resume(&shell::Shell::GameColourScreen);
@@ -128,7 +128,7 @@ TEST(ColourScreens, ChangedColoursTakeEffectAtTheNextPrompt) {
     rig.ToOptions();
     rig.EnterRounds("QIRM");
     rig.Keys("Enter Right Right Right Enter");  // colour1 2 -> 5
-    rig.Keys("Up Enter");                        // back to the options screen
+    rig.Keys("Up Enter");                       // back to the options screen
     rig.EnterRounds("MOK");
     rig.Keys("Space");
     rig.Run();

@@ -137,8 +137,10 @@ TEST(Gallery, MenuMovesAndStopsAtBothEnds) {
     const std::vector<Case> cases = {
         {"previous at the first", {kDown, kEnter}, kPortraits[0], 8},
         {"next, next, previous", {kEnter, kEnter, kDown, kEnter}, kPortraits[1], 8},
-        {"previous after a walk to the top", {kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter,
-                                              kEnter, kDown, kEnter}, kPortraits[8], 8},
+        {"previous after a walk to the top",
+         {kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kEnter, kDown, kEnter},
+         kPortraits[8],
+         8},
         {"Up on next goes to back", {kUp}, kPortraits[0], 20},
         {"Down on back goes to next", {kUp, kDown}, kPortraits[0], 3},
         {"capital P moves like Down", {host::CharKey('P')}, kPortraits[0], 8},

@@ -23,8 +23,8 @@ TEST(MenuList, CursorWrapsAndOnlyUpAndDownMoveIt) {
         int expected;
     };
     const Case cases[] = {
-        {1, 5, 1, 72, 5}, {1, 5, 5, 80, 1}, {1, 5, 3, 72, 2}, {1, 5, 3, 80, 4},
-        {1, 4, 1, 72, 4}, {1, 4, 4, 80, 1},  // the gallery wraps between 1 and 4
+        {1, 5, 1, 72, 5},  {1, 5, 5, 80, 1},  {1, 5, 3, 72, 2}, {1, 5, 3, 80, 4}, {1, 4, 1, 72, 4},
+        {1, 4, 4, 80, 1},  // the gallery wraps between 1 and 4
         {1, 5, 3, 'H', 2}, {1, 5, 3, 'P', 4}, {1, 5, 3, 13, 3}, {1, 5, 3, 75, 3}, {1, 5, 3, 'h', 3},
     };
     for (const auto& c : cases) {
@@ -81,8 +81,10 @@ TEST(MainMenuKey, HiddenWordRules) {
     };
     const Case cases[] = {
         {"an ordinary key returns at once", text("x"), 'x', false, 0},
-        {"letters then Down: Down ends the call", with(text("kaz"), Extended(pc::scan::kDown)), pc::scan::kDown, false, 0},
-        {"letters then Enter still chooses", with(text("ka"), host::CharKey(pc::chr::kEnter)), pc::chr::kEnter, false, 0},
+        {"letters then Down: Down ends the call", with(text("kaz"), Extended(pc::scan::kDown)), pc::scan::kDown, false,
+         0},
+        {"letters then Enter still chooses", with(text("ka"), host::CharKey(pc::chr::kEnter)), pc::chr::kEnter, false,
+         0},
         {"a broken try returns the breaking letter", text("kax"), 'x', false, 0},
         {"capitals do not count", text("KAZOO"), 'K', false, 4},
         {"the whole word shows the picture", with(text("kazoo"), host::CharKey(' ')), 'o', true, 0},

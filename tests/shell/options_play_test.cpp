@@ -6,8 +6,8 @@
 
 #include "pc/keys.h"
 #include "shell/shell.h"
-#include "tests/support/screen_player.h"
 #include "tests/shell/options_rig.h"
+#include "tests/support/screen_player.h"
 
 using shell_test::OptionsRig;
 using testing_match::ScreenPlayer;
@@ -51,9 +51,9 @@ struct FieldWatch {
 
 TEST(OptionsThenPlay, TheMatchesPlayWithThePlayersSpeedRoundsKeysAndColoursChosen) {
     OptionsRig rig;
-    ScreenPlayer player(rig.host);  // takes over the prompts, the names and the rallies
-    rig.Keys("Down Enter");         // "options"
-    rig.Keys("Enter");              // two players
+    ScreenPlayer player(rig.host);                          // takes over the prompts, the names and the rallies
+    rig.Keys("Down Enter");                                 // "options"
+    rig.Keys("Enter");                                      // two players
     rig.Keys("Down Enter Left Left Left Left Left Enter");  // speed 15 -> 10
     // The prompt's colours 2, 3, 14 -> 4, 5, 12.
     rig.Keys("Down Enter");
@@ -114,7 +114,7 @@ TEST(OptionsThenPlay, TheMatchesPlayWithThePlayersSpeedRoundsKeysAndColoursChose
     player.rallies = 0;
     field = FieldWatch{};
     player.rightSteer = [](int) { return Steer::Lose; };  // the computer wins, and the ladder ends there
-    rig.Keys("Down Enter Enter Up Enter Up Enter");     // options, one player, back, play
+    rig.Keys("Down Enter Enter Up Enter Up Enter");       // options, one player, back, play
     rig.Catch([&] {
         while (!rig.shell.MainMenuPass()) {
         }

@@ -37,7 +37,8 @@ struct OptionsRig {
         host.onScriptedKey = [this](host::HeadlessHost&, const host::ScriptedKey&) {
             if (shell.Menu().labels[0].empty()) return;  // the title's prompt, before any menu
             for (const auto& [column, row] : {std::pair{30, 25}, std::pair{16, 20}})
-                if (At(column, row, 25) == "Press any key to continue") prompts.push_back({column, row, machine.Cells()});
+                if (At(column, row, 25) == "Press any key to continue")
+                    prompts.push_back({column, row, machine.Cells()});
         };
         // A prompt or an animation with no key left would wait for ever.
         host.onSleep = [](host::HeadlessHost& h, std::uint32_t) {
@@ -69,9 +70,13 @@ struct OptionsRig {
     }
 
     // Runs the program until the script runs out or the program ends.
-    void Run() { Catch([&] { shell.RunProgram(); }); }
+    void Run() {
+        Catch([&] { shell.RunProgram(); });
+    }
     // Goes on with one screen (its cursor and state as they are) after the script ran out.
-    void Resume(void (shell::Shell::*screen)()) { Catch([&] { (shell.*screen)(); }); }
+    void Resume(void (shell::Shell::*screen)()) {
+        Catch([&] { (shell.*screen)(); });
+    }
 
     std::string At(int column, int row, int len) const {
         std::string s;

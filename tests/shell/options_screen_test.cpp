@@ -181,9 +181,9 @@ TEST(RoundsField, EveryEntryAndHiddenInput) {
         const char* after;  // keys for what the entry opens
         std::int16_t rounds;
         bool deathMatch;
-        int prompts;         // continue prompts at (30, 25)
-        int picture;         // shown under the prompt, or -1
-        int menuRow;         // the options cursor afterwards
+        int prompts;  // continue prompts at (30, 25)
+        int picture;  // shown under the prompt, or -1
+        int menuRow;  // the options cursor afterwards
     } cases[] = {
         {"7", "", 7, false, 0, -1, 14},
         {" 12", "", 12, false, 0, -1, 14},
@@ -224,8 +224,8 @@ TEST(RoundsField, EveryEntryAndHiddenInput) {
         if (c.picture >= 0) {
             EXPECT_TRUE(OptionsRig::Shows(rig.prompts[0].cells, c.picture, {25})) << name;
         }
-        EXPECT_TRUE(OptionsRig::Shows(rig.machine.Cells(), c.deathMatch ? shell::kDeathMatchOptionsPicture
-                                                                         : shell::kOptionsPicture,
+        EXPECT_TRUE(OptionsRig::Shows(rig.machine.Cells(),
+                                      c.deathMatch ? shell::kDeathMatchOptionsPicture : shell::kOptionsPicture,
                                       {3, 7, 8, 10, 12, 14, 16, 20, 23, 24, 25}))
             << name;
     }
@@ -308,7 +308,7 @@ TEST(Animation, LoopsTwoPicturesWithTheRunAfterEveryFourthPairUntilAKey) {
         OptionsRig rig;
         rig.Keys("Space");
         rig.shell.StartUp();
-        rig.shell.Settings().speed = 4;  // frameDelay 40 ms: each picture stays 600 ms
+        rig.shell.Settings().speed = 4;                     // frameDelay 40 ms: each picture stays 600 ms
         std::vector<std::pair<bool, std::uint32_t>> holds;  // shows the picture expected, how long
         rig.host.onSleep = [&](host::HeadlessHost& h, std::uint32_t us) {
             if (us == 20000) return;  // the fades' steps

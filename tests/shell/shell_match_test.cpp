@@ -20,8 +20,8 @@ TEST(PlayFromTheMenu, AWholeMatchRunsAndTheMainMenuComesBackLitWithTheCursorOnPl
     ProgramRig rig;
     rig.player.names = {"Ann"};
     rig.player.rightSteer = [](int) { return Steer::Lose; };
-    rig.host.Type(host::CharKey(pc::chr::kEnter));  // at the main menu: "play"
-    EXPECT_THROW(rig.shell.RunProgram(), host::ScriptExhausted);  // waiting at the main menu again
+    rig.host.Type(host::CharKey(pc::chr::kEnter));                                   // at the main menu: "play"
+    EXPECT_THROW(rig.shell.RunProgram(), host::ScriptExhausted);                     // waiting at the main menu again
     std::vector<std::string> log(rig.player.log.begin() + 1, rig.player.log.end());  // after the title's prompt
     ASSERT_GE(log.size(), 4u);
     EXPECT_EQ(log[0], "name:Enter Your Name");

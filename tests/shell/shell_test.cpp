@@ -1,7 +1,8 @@
+#include "shell/shell.h"
+
 #include <gtest/gtest.h>
 
 #include "screen/screen_catalogue.h"
-#include "shell/shell.h"
 #include "tests/support/test_rig.h"
 
 namespace {

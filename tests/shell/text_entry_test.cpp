@@ -1,4 +1,6 @@
 // The rounds field's typing and the number read from it.
+#include "shell/text_entry.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,7 +9,6 @@
 #include "host/headless/headless_host.h"
 #include "pc/keys.h"
 #include "screen/text_console.h"
-#include "shell/text_entry.h"
 
 namespace {
 
@@ -16,11 +17,27 @@ TEST(TextToInt, BlanksSignDecimalOrDollarHexAndNothingElse) {
         std::string text;
         std::int32_t value;
     } cases[] = {
-        {"", 0},         {"0", 0},           {"-0", 0},        {"X", 0},      {"12 ", 0},      {" 12", 12},
-        {"-5", -5},      {"+7", 7},          {"$1F", 31},      {"$1f", 31},   {"$270F", 9999}, {"  $40", 64},
-        {"-$1E2", -482}, {"$", 0},           {"-", 0},         {"+-1", 0},    {"1-", 0},       {"$G", 0},
-        {"0482", 482},   {std::string("\0M", 2), 0},  // an arrow key's two bytes
-        {"99999999999", 0},                           // too long for any number
+        {"", 0},
+        {"0", 0},
+        {"-0", 0},
+        {"X", 0},
+        {"12 ", 0},
+        {" 12", 12},
+        {"-5", -5},
+        {"+7", 7},
+        {"$1F", 31},
+        {"$1f", 31},
+        {"$270F", 9999},
+        {"  $40", 64},
+        {"-$1E2", -482},
+        {"$", 0},
+        {"-", 0},
+        {"+-1", 0},
+        {"1-", 0},
+        {"$G", 0},
+        {"0482", 482},
+        {std::string("\0M", 2), 0},  // an arrow key's two bytes
+        {"99999999999", 0},          // too long for any number
     };
     for (const auto& c : cases) EXPECT_EQ(shell::TextToInt(c.text), c.value) << '"' << c.text << '"';
 }
@@ -58,11 +75,14 @@ TEST(ReadText, EchoesUpperCasedUpToTheMaximumAndBackspaceErases) {
         const char* name;
         Keys keys;
         std::string result;
-        std::string cells;   // columns 11-16 afterwards
-        std::string colours; // their foregrounds in hex, as the echo left them
+        std::string cells;    // columns 11-16 afterwards
+        std::string colours;  // their foregrounds in hex, as the echo left them
         int cursorColumn;
     } cases[] = {
-        {"Backspace on an empty text does nothing", with({bs}, text("a")), "A", "A.....", "EF" "FFFF", 12},
+        {"Backspace on an empty text does nothing", with({bs}, text("a")), "A", "A.....",
+         "EF"
+         "FFFF",
+         12},
         {"the fifth key is dropped unseen", text("12345"), "1234", "1234..", "EEEEFF", 15},
         {"letters are upper-cased, nothing else", text("q$z7"), "Q$Z7", "Q$Z7..", "EEEEFF", 15},
         {"Backspace erases in light blue", with(text("ab"), with({bs}, text("c"))), "AC", "AC....", "E9FFFF", 13},

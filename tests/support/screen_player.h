@@ -134,8 +134,8 @@ private:
             frame_ = 0;
             prevX_ = 0;
             // The score line as the rally starts: names and scores.
-            log.push_back("rally:" + Trimmed(At(1, 1, 19)) + "|" + Trimmed(At(55, 1, 20)) + "|" + Trimmed(At(21, 1, 5)) +
-                          "|" + Trimmed(At(76, 1, 5)));
+            log.push_back("rally:" + Trimmed(At(1, 1, 19)) + "|" + Trimmed(At(55, 1, 20)) + "|" +
+                          Trimmed(At(21, 1, 5)) + "|" + Trimmed(At(76, 1, 5)));
             if (onRallyStart) onRallyStart(rallies);
             ++rallies;
         }

@@ -175,8 +175,8 @@ int main(int argc, char** argv) {
         char line[160];
         int n = std::snprintf(line, sizeof line, "        {{");
         for (int row = 0; row < kHeight; ++row)
-            n += std::snprintf(line + n, sizeof line - std::size_t(n), "0x%02X%s", table[std::size_t(code)][std::size_t(row)],
-                               row + 1 < kHeight ? ", " : "");
+            n += std::snprintf(line + n, sizeof line - std::size_t(n), "0x%02X%s",
+                               table[std::size_t(code)][std::size_t(row)], row + 1 < kHeight ? ", " : "");
         std::snprintf(line + n, sizeof line - std::size_t(n), "}},  // 0x%02X\n", code);
         out += line;
     }

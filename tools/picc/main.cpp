@@ -41,12 +41,18 @@ int main(int argc, char** argv) {
     std::vector<std::string> inputs;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--assets" && i + 1 < argc) assets = argv[++i];
-        else if (arg == "--out" && i + 1 < argc) out = argv[++i];
-        else if (arg == "--bin" && i + 1 < argc) bin = argv[++i];
-        else if (arg == "--ans" && i + 1 < argc) ans = argv[++i];
-        else if (arg.starts_with("--")) return Fail("unknown option " + arg);
-        else inputs.push_back(arg);
+        if (arg == "--assets" && i + 1 < argc)
+            assets = argv[++i];
+        else if (arg == "--out" && i + 1 < argc)
+            out = argv[++i];
+        else if (arg == "--bin" && i + 1 < argc)
+            bin = argv[++i];
+        else if (arg == "--ans" && i + 1 < argc)
+            ans = argv[++i];
+        else if (arg.starts_with("--"))
+            return Fail("unknown option " + arg);
+        else
+            inputs.push_back(arg);
     }
     const std::string exported = !bin.empty() ? bin : ans;
     if (assets.empty() || int(!out.empty()) + int(!bin.empty()) + int(!ans.empty()) != 1)
@@ -75,7 +81,8 @@ int main(int argc, char** argv) {
         const auto& [number, image] = *pictures.begin();
         art::PictureInfo info;
         info.title = titles[number];
-        const std::string data = !bin.empty() ? art::ExportBin(image.data() + 6, info) : art::ExportAns(image.data() + 6, info);
+        const std::string data =
+            !bin.empty() ? art::ExportBin(image.data() + 6, info) : art::ExportAns(image.data() + 6, info);
         std::ofstream file(exported, std::ios::binary);
         file.write(data.data(), static_cast<std::streamsize>(data.size()));
         return file ? 0 : Fail("cannot write " + exported);
@@ -94,7 +101,8 @@ int main(int argc, char** argv) {
             code += "    // picture " + std::to_string(number) + (found != pictures.end() ? "" : " (absent)") + "\n";
             for (std::size_t i = 0; i < image.size(); i += 24) {
                 code += "   ";
-                for (std::size_t j = i; j < i + 24 && j < image.size(); ++j) code += " " + std::to_string(image[j]) + ",";
+                for (std::size_t j = i; j < i + 24 && j < image.size(); ++j)
+                    code += " " + std::to_string(image[j]) + ",";
                 code += "\n";
             }
         }

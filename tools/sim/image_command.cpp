@@ -43,8 +43,9 @@ host::pixels::Image Resample(const host::pixels::Image& image, int width, int he
                 const double wy = std::min<double>(v + 1, y1) - std::max<double>(v, y0);
                 for (int u = static_cast<int>(x0); u < image.width && u < x1; ++u) {
                     const double w = wy * (std::min<double>(u + 1, x1) - std::max<double>(u, x0));
-                    const std::uint32_t p = image.pixels[static_cast<std::size_t>(v) * static_cast<std::size_t>(image.width) +
-                                                         static_cast<std::size_t>(u)];
+                    const std::uint32_t p =
+                        image.pixels[static_cast<std::size_t>(v) * static_cast<std::size_t>(image.width) +
+                                     static_cast<std::size_t>(u)];
                     for (int c = 0; c < 4; ++c) sum[c] += w * ((p >> (8 * c)) & 0xFF);
                     area += w;
                 }

@@ -35,8 +35,10 @@ bool LoadKeyScript(const std::string& text, host::HeadlessHost& host, std::strin
                 if (!key) return fail("unknown key \"" + name + "\"");
                 keys.push_back(*key);
             }
-            if (command == "burst") host.TypeBurst(keys);
-            else for (const auto& key : keys) host.Type(key);
+            if (command == "burst")
+                host.TypeBurst(keys);
+            else
+                for (const auto& key : keys) host.Type(key);
         } else if (command == "at") {
             long ms = -1;
             std::string name;

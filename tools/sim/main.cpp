@@ -37,7 +37,8 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: textrally-sim play SCRIPT [--attributes] [--palette] [--png OUT] [--png-before-key N OUT] [--size WxH]\n"
+                 "usage: textrally-sim play SCRIPT [--attributes] [--palette] [--png OUT] [--png-before-key N OUT] "
+                 "[--size WxH]\n"
                  "                         [--rgba OUT] [--settle MS] [--record DEMO]\n"
                  "       textrally-sim picture NN --bin OUT | --ans OUT | --png OUT [--size WxH] [--font-width=8]\n"
                  "       textrally-sim icon OUT [--size N]\n"
@@ -57,18 +58,26 @@ int Play(int argc, char** argv) {
     long snapKey = 0;  // --png-before-key N OUT: the screen just before the Nth scripted key
     const char* demoPath = nullptr;
     for (int i = 3; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--attributes") == 0) attributes = true;
-        else if (std::strcmp(argv[i], "--palette") == 0) palette = true;
-        else if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) pngPath = argv[++i];
-        else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc) demoPath = argv[++i];
+        if (std::strcmp(argv[i], "--attributes") == 0)
+            attributes = true;
+        else if (std::strcmp(argv[i], "--palette") == 0)
+            palette = true;
+        else if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc)
+            pngPath = argv[++i];
+        else if (std::strcmp(argv[i], "--record") == 0 && i + 1 < argc)
+            demoPath = argv[++i];
         else if (std::strcmp(argv[i], "--png-before-key") == 0 && i + 2 < argc && std::atol(argv[i + 1]) > 0) {
             snapKey = std::atol(argv[++i]);
             snapPath = argv[++i];
-        }
-        else if (std::strcmp(argv[i], "--rgba") == 0 && i + 1 < argc) rgbaPath = argv[++i];
-        else if (std::strcmp(argv[i], "--settle") == 0 && i + 1 < argc) settleMs = std::strtol(argv[++i], nullptr, 10);
-        else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc && sim::ParseSize(argv[i + 1], pngWidth, pngHeight)) ++i;
-        else return Usage();
+        } else if (std::strcmp(argv[i], "--rgba") == 0 && i + 1 < argc)
+            rgbaPath = argv[++i];
+        else if (std::strcmp(argv[i], "--settle") == 0 && i + 1 < argc)
+            settleMs = std::strtol(argv[++i], nullptr, 10);
+        else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc &&
+                 sim::ParseSize(argv[i + 1], pngWidth, pngHeight))
+            ++i;
+        else
+            return Usage();
     }
     std::string script;
     if (!art::ReadTextFile(argv[2], script)) {
@@ -82,7 +91,8 @@ int Play(int argc, char** argv) {
         std::fprintf(stderr, "textrally-sim: %s: %s\n", argv[2], error.c_str());
         return 1;
     }
-    const std::unique_ptr<sim::ScriptRecording> recording = demoPath ? sim::RecordScript(demoPath, machine, host, error) : nullptr;
+    const std::unique_ptr<sim::ScriptRecording> recording =
+        demoPath ? sim::RecordScript(demoPath, machine, host, error) : nullptr;
     if (demoPath && !recording) {
         std::fprintf(stderr, "textrally-sim: %s\n", error.c_str());
         return 1;
@@ -92,8 +102,8 @@ int Play(int argc, char** argv) {
         const std::string screen = host.ScreenText();
         if (screen == lastShown) return;
         lastShown = screen;
-        std::printf("--- %s at %.3f s, cursor (%d, %d)%s\n", why, static_cast<double>(host.NowUs()) / 1e6, machine.CursorColumn() + 1,
-                    machine.CursorRow() + 1, machine.CursorVisible() ? "" : " hidden");
+        std::printf("--- %s at %.3f s, cursor (%d, %d)%s\n", why, static_cast<double>(host.NowUs()) / 1e6,
+                    machine.CursorColumn() + 1, machine.CursorRow() + 1, machine.CursorVisible() ? "" : " hidden");
         std::fputs(screen.c_str(), stdout);
         if (attributes) std::fputs(host.ScreenAttributes().c_str(), stdout);
     };
@@ -105,8 +115,10 @@ int Play(int argc, char** argv) {
             snapFailed = true;
         }
         char why[64];
-        if (key.isBreak) std::snprintf(why, sizeof why, "before the break key");
-        else std::snprintf(why, sizeof why, "before key %u/%u", key.key.charCode, key.key.scanCode);
+        if (key.isBreak)
+            std::snprintf(why, sizeof why, "before the break key");
+        else
+            std::snprintf(why, sizeof why, "before key %u/%u", key.key.charCode, key.key.scanCode);
         show(why);
     };
     if (settleMs >= 0) {
@@ -141,14 +153,15 @@ int Play(int argc, char** argv) {
             std::size_t j = i;
             const int direction = j + 1 < log.size() ? (log[j + 1].level > log[j].level ? 1 : -1) : 0;
             while (j + 1 < log.size() && (log[j + 1].level - log[j].level) * direction > 0) ++j;
-            std::printf("palette %.3f s .. %.3f s: level %d -> %d\n", static_cast<double>(log[i].atUs) / 1e6, static_cast<double>(log[j].atUs) / 1e6,
-                        log[i].level, log[j].level);
+            std::printf("palette %.3f s .. %.3f s: level %d -> %d\n", static_cast<double>(log[i].atUs) / 1e6,
+                        static_cast<double>(log[j].atUs) / 1e6, log[i].level, log[j].level);
             i = j + 1;
         }
     }
     std::printf("=== %s, exit status %d, virtual time %.3f s\n", ending, status,
                 static_cast<double>(host.NowUs()) / 1e6);
-    if (!pngPath.empty() && !sim::SavePng(sim::RenderScreen(machine.Cells(), machine.Dac(), 9), pngPath, pngWidth, pngHeight))
+    if (!pngPath.empty() &&
+        !sim::SavePng(sim::RenderScreen(machine.Cells(), machine.Dac(), 9), pngPath, pngWidth, pngHeight))
         return 1;
     if (!rgbaPath.empty() && !sim::SaveRgba(sim::RenderScreen(machine.Cells(), machine.Dac(), 9), rgbaPath)) return 1;
     return snapFailed ? 1 : 0;
@@ -160,19 +173,23 @@ int Soak(int argc, char** argv) {
         char* end = nullptr;
         const unsigned long long value = std::strtoull(argv[i + 1], &end, 10);
         if (end == argv[i + 1] || *end != '\0') return Usage();
-        if (std::strcmp(argv[i], "--seed") == 0) options.seed = value;
-        else if (std::strcmp(argv[i], "--events") == 0) options.events = value;
-        else return Usage();
+        if (std::strcmp(argv[i], "--seed") == 0)
+            options.seed = value;
+        else if (std::strcmp(argv[i], "--events") == 0)
+            options.events = value;
+        else
+            return Usage();
     }
     if (argc % 2 != 0) return Usage();
     const sim::SoakReport report = sim::RunSoak(options);
     if (report.failed) std::printf("--- the screen when it went wrong\n%s", report.lastScreen.c_str());
-    std::printf("=== %s: %llu events, %llu runs (%llu quit, %llu broken off), %.1f s of virtual time, "
-                "longest without a key read %.3f s\n",
-                report.failed ? report.failure.c_str() : "no fault", static_cast<unsigned long long>(report.events),
-                static_cast<unsigned long long>(report.runs), static_cast<unsigned long long>(report.endedByQuit),
-                static_cast<unsigned long long>(report.endedByBreak), static_cast<double>(report.virtualUs) / 1e6,
-                static_cast<double>(report.longestGapUs) / 1e6);
+    std::printf(
+        "=== %s: %llu events, %llu runs (%llu quit, %llu broken off), %.1f s of virtual time, "
+        "longest without a key read %.3f s\n",
+        report.failed ? report.failure.c_str() : "no fault", static_cast<unsigned long long>(report.events),
+        static_cast<unsigned long long>(report.runs), static_cast<unsigned long long>(report.endedByQuit),
+        static_cast<unsigned long long>(report.endedByBreak), static_cast<double>(report.virtualUs) / 1e6,
+        static_cast<double>(report.longestGapUs) / 1e6);
     return report.failed ? 1 : 0;
 }
 

@@ -95,9 +95,7 @@ private:
     static void PutLittleEndian(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
         for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
     }
-    void Put(const std::uint8_t* data, std::size_t size) {
-        ok_ = ok_ && std::fwrite(data, 1, size, file_) == size;
-    }
+    void Put(const std::uint8_t* data, std::size_t size) { ok_ = ok_ && std::fwrite(data, 1, size, file_) == size; }
 
     std::FILE* file_;
     bool ok_ = false;
@@ -205,7 +203,8 @@ int RunMusicCommand(int argc, char** argv) {
     // The game's own path: machine, card, tick driver, with the renderer as
     // the clock and the card's writes going to the chosen emulator.
     pc::Machine machine;
-    host::AudioRenderer renderer(machine, host::MakeOplEmulator(core, static_cast<int>(rateHz)), static_cast<int>(rateHz));
+    host::AudioRenderer renderer(machine, host::MakeOplEmulator(core, static_cast<int>(rateHz)),
+                                 static_cast<int>(rateHz));
     pc::AdlibCard card(machine, &renderer);
     card.Attach();
     RenderHost renderHost(renderer);

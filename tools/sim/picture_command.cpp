@@ -8,8 +8,8 @@
 #include <string>
 
 #include "art/picture_export.h"
-#include "tools/sim/image_command.h"
 #include "screen/screen_catalogue.h"
+#include "tools/sim/image_command.h"
 #include "tools/sim/sim_commands.h"
 
 namespace sim {
@@ -19,14 +19,19 @@ int RunPictureCommand(int argc, char** argv) {
     int width = 0, height = 0, fontWidth = 9;
     if (png) {
         for (int i = 5; i < argc; ++i) {
-            if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc && ParseSize(argv[i + 1], width, height)) ++i;
-            else if (std::strcmp(argv[i], "--font-width=8") == 0) fontWidth = 8;
-            else argc = 0;  // not understood: the usage below
+            if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc && ParseSize(argv[i + 1], width, height))
+                ++i;
+            else if (std::strcmp(argv[i], "--font-width=8") == 0)
+                fontWidth = 8;
+            else
+                argc = 0;  // not understood: the usage below
         }
     }
     if ((!png && argc != 5) || argc < 5 ||
         (std::strcmp(argv[3], "--bin") != 0 && std::strcmp(argv[3], "--ans") != 0 && !png)) {
-        std::fprintf(stderr, "usage: textrally-sim picture NN --bin OUT | --ans OUT | --png OUT [--size WxH] [--font-width=8]\n");
+        std::fprintf(
+            stderr,
+            "usage: textrally-sim picture NN --bin OUT | --ans OUT | --png OUT [--size WxH] [--font-width=8]\n");
         return 2;
     }
     char* end = nullptr;
@@ -50,7 +55,8 @@ int RunPictureCommand(int argc, char** argv) {
     std::snprintf(title, sizeof title, "textrally picture %02ld", number);
     info.title = title;
     const std::uint8_t* cells = screen::ScreenImage(static_cast<int>(number)) + 6;
-    const std::string data = std::strcmp(argv[3], "--bin") == 0 ? art::ExportBin(cells, info) : art::ExportAns(cells, info);
+    const std::string data =
+        std::strcmp(argv[3], "--bin") == 0 ? art::ExportBin(cells, info) : art::ExportAns(cells, info);
     std::ofstream out(argv[4], std::ios::binary);
     out.write(data.data(), static_cast<std::streamsize>(data.size()));
     if (!out) {

@@ -29,9 +29,12 @@ std::unique_ptr<ScriptRecording> RecordScript(const std::string& path, pc::Machi
 int RunReplayCommand(int argc, char** argv) {
     bool everyScreen = false, attributes = false;
     for (int i = 3; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--every-screen") == 0) everyScreen = true;
-        else if (std::strcmp(argv[i], "--attributes") == 0) attributes = true;
-        else argc = 0;
+        if (std::strcmp(argv[i], "--every-screen") == 0)
+            everyScreen = true;
+        else if (std::strcmp(argv[i], "--attributes") == 0)
+            attributes = true;
+        else
+            argc = 0;
     }
     if (argc < 3) {
         std::fprintf(stderr, "usage: textrally-sim replay DEMO [--every-screen] [--attributes]\n");
@@ -44,7 +47,8 @@ int RunReplayCommand(int argc, char** argv) {
         return 1;
     }
     if (recorded.header.gameVersion != TEXTRALLY_VERSION) {
-        std::fprintf(stderr, "textrally-sim: note: the demo was recorded by textrally %s, this is %s; it may go out of step\n",
+        std::fprintf(stderr,
+                     "textrally-sim: note: the demo was recorded by textrally %s, this is %s; it may go out of step\n",
                      recorded.header.gameVersion.c_str(), TEXTRALLY_VERSION);
     }
 
@@ -83,9 +87,12 @@ int RunReplayCommand(int argc, char** argv) {
     std::printf("=== %s, exit status %d, virtual time %.3f s\n", player.Summary().c_str(), status,
                 static_cast<double>(host.NowUs()) / 1e6);
     switch (player.End()) {
-    case demo::ReplayEnd::Complete: return 0;
-    case demo::ReplayEnd::CutShort: return demo::kStatusCutShort;
-    default: return demo::kStatusOutOfStep;
+    case demo::ReplayEnd::Complete:
+        return 0;
+    case demo::ReplayEnd::CutShort:
+        return demo::kStatusCutShort;
+    default:
+        return demo::kStatusOutOfStep;
     }
 }
 

@@ -20,10 +20,9 @@ struct SoakFault {
 
 // Texts for the rounds field: the words and numbers it acts on, a few near
 // misses, and entries the field must take as numbers or refuse.
-const char* const kRoundsEntries[] = {"QIRM", "ZEBT", "482",  "64",   "MOK",  "FUCK", "CUNT", "SHIT", "DICK",
-                                      "CRAP", "BOOB", "CLIT", "qirm", "zebt", "mok",  "$1E2", "$40",  "-0",
-                                      "0",    "12 ",  " 12",  "-5",   "$1F",  "X",    "",     "99999", "9999",
-                                      "$270F"};
+const char* const kRoundsEntries[] = {"QIRM", "ZEBT", "482",  "64",   "MOK", "FUCK",  "CUNT", "SHIT", "DICK", "CRAP",
+                                      "BOOB", "CLIT", "qirm", "zebt", "mok", "$1E2",  "$40",  "-0",   "0",    "12 ",
+                                      " 12",  "-5",   "$1F",  "X",    "",    "99999", "9999", "$270F"};
 
 const std::uint8_t kExtendedScans[] = {pc::scan::kUp,   pc::scan::kDown, pc::scan::kLeft, pc::scan::kRight,
                                        pc::scan::kHome, pc::scan::kEnd,  pc::scan::kPgUp, pc::scan::kPgDn,
@@ -170,7 +169,8 @@ SoakReport RunSoak(const SoakOptions& options) {
         host.onSleep = [&](host::HeadlessHost&, std::uint32_t) {
             const std::uint64_t gap = host.NowUs() - lastLookUs;
             if (gap > kLongestQuietUs)
-                throw SoakFault{"the game went " + std::to_string(gap / 1000) + " ms of virtual time without a key read"};
+                throw SoakFault{"the game went " + std::to_string(gap / 1000) +
+                                " ms of virtual time without a key read"};
         };
         const auto fail = [&](const std::string& what) {
             report.failed = true;
@@ -184,9 +184,12 @@ SoakReport RunSoak(const SoakOptions& options) {
             shell.RunProgram();
             fail("the program returned instead of ending");
         } catch (const host::ProgramEnded& end) {
-            if (end.status == 0) ++report.endedByQuit;
-            else if (end.status == 255) ++report.endedByBreak;
-            else fail("the program ended with status " + std::to_string(end.status));
+            if (end.status == 0)
+                ++report.endedByQuit;
+            else if (end.status == 255)
+                ++report.endedByBreak;
+            else
+                fail("the program ended with status " + std::to_string(end.status));
         } catch (const host::ScriptExhausted&) {
             fail("the game waited for a key the soak did not give");
         } catch (const SoakFault& fault) {

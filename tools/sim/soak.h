@@ -17,15 +17,15 @@ struct SoakOptions {
 };
 
 struct SoakReport {
-    std::uint64_t events = 0;         // keys typed (a burst counts each key)
-    std::uint64_t runs = 0;           // programs started
-    std::uint64_t endedByQuit = 0;    // status 0
-    std::uint64_t endedByBreak = 0;   // status 255
-    std::uint64_t longestGapUs = 0;   // longest virtual time without a key read or poll
-    std::uint64_t virtualUs = 0;      // virtual time of all runs together
+    std::uint64_t events = 0;        // keys typed (a burst counts each key)
+    std::uint64_t runs = 0;          // programs started
+    std::uint64_t endedByQuit = 0;   // status 0
+    std::uint64_t endedByBreak = 0;  // status 255
+    std::uint64_t longestGapUs = 0;  // longest virtual time without a key read or poll
+    std::uint64_t virtualUs = 0;     // virtual time of all runs together
     bool failed = false;
-    std::string failure;              // what went wrong, with the seed and the event count
-    std::string lastScreen;           // the screen when it went wrong
+    std::string failure;     // what went wrong, with the seed and the event count
+    std::string lastScreen;  // the screen when it went wrong
 };
 
 // The longest stretch the game may go without reading or polling the keyboard.

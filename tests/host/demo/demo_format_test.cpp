@@ -1,7 +1,7 @@
 // The demo's text: what a reader refuses, and what it reads of a damaged file.
-#include <gtest/gtest.h>
-
 #include "host/demo/demo_format.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -41,8 +41,9 @@ TEST(DemoFormat, EveryEventComesBackAsWritten) {
     std::string text = demo::HeaderText(demo::DemoHeader{demo::kFormatVersion, "1.2.3", true});
     demo::EventWriter writer;
     for (const auto& e : events) text += writer.Line(e);
-    EXPECT_EQ(text.substr(text.find("events\n")), "events\n0 0 k 00:48\n3 70 b\n0 0 t 8639999 123456789012\n"
-                                                   "897 98930 h 5000\n50 1000\n=\n1 1 k q\n1 1 k 38:48\n0 1 end 255\n");
+    EXPECT_EQ(text.substr(text.find("events\n")),
+              "events\n0 0 k 00:48\n3 70 b\n0 0 t 8639999 123456789012\n"
+              "897 98930 h 5000\n50 1000\n=\n1 1 k q\n1 1 k 38:48\n0 1 end 255\n");
 
     demo::Demo d;
     std::string error;
@@ -70,7 +71,8 @@ TEST(DemoFormat, AnotherFormatOrNoDemoIsRefusedWithAClearMessage) {
         const char* text;
         const char* message;
     } cases[] = {
-        {"textrally demo 2\ngame 9.0.0\ncard no\nevents\n0 0 end 0\n", "this demo is in format 2, and this textrally plays format 1 only"},
+        {"textrally demo 2\ngame 9.0.0\ncard no\nevents\n0 0 end 0\n",
+         "this demo is in format 2, and this textrally plays format 1 only"},
         {"textrally demo 0\nevents\n", "this demo is in format 0, and this textrally plays format 1 only"},
         {"textrally demo x1\nevents\n", "format version cannot be read"},
         {"P3\n80 25\n", "this is not a textrally demo"},

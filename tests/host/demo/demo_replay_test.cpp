@@ -71,14 +71,18 @@ Recording RecordWholeGame() {
             return;
         switch (phase++) {
         case 0:
-            rig.Keys("Down Enter Enter");                            // options, two players
+            rig.Keys("Down Enter Enter");                           // options, two players
             rig.Keys("Down Enter Left Left Left Left Left Enter");  // speed 15 -> 10
-            rig.Keys("Down Enter");                                  // the prompt's colours
+            rig.Keys("Down Enter");                                 // the prompt's colours
             rig.Text("qirm");
-            rig.Keys("Enter Enter Right Right Enter Down Enter Right Right Enter Down Enter Left Left Enter Down Down Enter");
+            rig.Keys(
+                "Enter Enter Right Right Enter Down Enter Right Right Enter Down Enter Left Left Enter Down Down "
+                "Enter");
             rig.Keys("Down Down Enter");  // the field's colours
             rig.Text("zebt");
-            rig.Keys("Enter Enter Right Enter Down Enter Left Enter Down Enter Left Enter Down Enter Right Enter Down Enter");
+            rig.Keys(
+                "Enter Enter Right Enter Down Enter Left Enter Down Enter Left Enter Down Enter Right Enter Down "
+                "Enter");
             rig.Keys("Down Down Enter");  // one round
             rig.Text("1");
             rig.Keys("Enter Down Enter Enter w Down Enter s Down Enter x");  // keys

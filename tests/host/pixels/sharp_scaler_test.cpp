@@ -26,7 +26,8 @@ TEST(SharpScaler, CopiesDotsAtWholeMultiplesAndBlendsOnePixelBetweenThemElsewher
     for (int y = 0; y < sh; ++y) source[static_cast<std::size_t>(y * sw + 100)] = 0xFFFFFFFFu;
 
     const auto doubled = Scaled(source, sw, sh, 1440, 8);
-    for (int x = 0; x < 1440; ++x) EXPECT_EQ(doubled[static_cast<std::size_t>(x)], x / 2 == 100 ? 0xFFFFFFFFu : 0xFF000000u);
+    for (int x = 0; x < 1440; ++x)
+        EXPECT_EQ(doubled[static_cast<std::size_t>(x)], x / 2 == 100 ? 0xFFFFFFFFu : 0xFF000000u);
 
     // 4:3 of a 720-dot line is 960: the dot covers 4/3 pixels, so two pixels
     // are lit, together as bright as 4/3 of one.
@@ -45,7 +46,8 @@ TEST(SharpScaler, CopiesDotsAtWholeMultiplesAndBlendsOnePixelBetweenThemElsewher
 TEST(SharpScaler, ScalesABandOfRowsExactlyAsTheWholeImage) {
     constexpr int sw = 72, sh = 40, ow = 96, oh = 54;
     std::vector<std::uint32_t> source(sw * sh);
-    for (std::size_t i = 0; i < source.size(); ++i) source[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    for (std::size_t i = 0; i < source.size(); ++i)
+        source[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
     const auto whole = Scaled(source, sw, sh, ow, oh);
 
     SharpScaler scaler;

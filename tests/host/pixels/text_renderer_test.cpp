@@ -28,7 +28,9 @@ std::uint32_t Pixel(const TextRenderer& r, int x, int y) {
     return r.Pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(r.Width()) + static_cast<std::size_t>(x)];
 }
 
-std::uint32_t Colour(const pc::VgaDac& dac, int number) { return host::pixels::PackColour(dac.TextColour(number), PixelOrder::Argb); }
+std::uint32_t Colour(const pc::VgaDac& dac, int number) {
+    return host::pixels::PackColour(dac.TextColour(number), PixelOrder::Argb);
+}
 
 // The screen drawn dot by dot straight from the rules, nothing cached: what
 // the renderer must equal.
@@ -41,9 +43,12 @@ std::vector<std::uint32_t> Reference(const pc::CellMemory& cells, const pc::VgaD
             const std::uint8_t c = cells[at], a = cells[at + 1];
             const std::uint8_t bits = VgaFont()[c][static_cast<std::size_t>(line)];
             bool on = false;
-            if (dot < 8) on = (bits >> (7 - dot)) & 1;
-            else on = c >= 0xC0 && c <= 0xDF && (bits & 1);
-            out[static_cast<std::size_t>(y) * kW + static_cast<std::size_t>(x)] = Colour(dac, on ? (a & 15) : ((a >> 4) & 7));
+            if (dot < 8)
+                on = (bits >> (7 - dot)) & 1;
+            else
+                on = c >= 0xC0 && c <= 0xDF && (bits & 1);
+            out[static_cast<std::size_t>(y) * kW + static_cast<std::size_t>(x)] =
+                Colour(dac, on ? (a & 15) : ((a >> 4) & 7));
         }
     }
     return out;
@@ -63,10 +68,11 @@ TEST(TextRenderer, DrawsAGlyphsDotsInItsColours) {
         for (int dot = 0; dot < 9; ++dot) {
             const bool on = dot < 8 && ((VgaFont()['A'][static_cast<std::size_t>(line)] >> (7 - dot)) & 1);
             lit += on;
-            EXPECT_EQ(Pixel(renderer, 3 * 9 + dot, 2 * 16 + line), on ? yellow : blue) << "line " << line << " dot " << dot;
+            EXPECT_EQ(Pixel(renderer, 3 * 9 + dot, 2 * 16 + line), on ? yellow : blue)
+                << "line " << line << " dot " << dot;
         }
     }
-    EXPECT_GT(lit, 20);  // the font really has an A
+    EXPECT_GT(lit, 20);                                          // the font really has an A
     EXPECT_EQ(Pixel(renderer, 3 * 9 - 1, 2 * 16), 0xFF000000u);  // the cell to the left: black
 }
 

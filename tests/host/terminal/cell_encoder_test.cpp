@@ -22,12 +22,14 @@ void SetCell(pc::CellMemory& cells, int column, int row, std::uint8_t byte, std:
 }
 
 void Fill(pc::CellMemory& cells, std::uint8_t byte, std::uint8_t attribute) {
-    for (int i = 0; i < pc::kColumns * pc::kRows; ++i) SetCell(cells, i % pc::kColumns, i / pc::kColumns, byte, attribute);
+    for (int i = 0; i < pc::kColumns * pc::kRows; ++i)
+        SetCell(cells, i % pc::kColumns, i / pc::kColumns, byte, attribute);
 }
 
 // Runs of block art, shades and text in changing colours, like the pictures.
 void FillBusy(pc::CellMemory& cells, std::uint32_t seed = 7) {
-    static const std::uint8_t kGlyphs[] = {' ', 0xB0, 0xB1, 0xB2, 0xDB, 0xDC, 0xDF, 0xDD, 0xDE, 0xFA, 0xFE, 'A', 'r', '#', 0xFF};
+    static const std::uint8_t kGlyphs[] = {' ',  0xB0, 0xB1, 0xB2, 0xDB, 0xDC, 0xDF, 0xDD,
+                                           0xDE, 0xFA, 0xFE, 'A',  'r',  '#',  0xFF};
     int i = 0;
     while (i < pc::kColumns * pc::kRows) {
         seed = seed * 1103515245u + 12345u;
@@ -60,9 +62,12 @@ std::array<pc::Rgb6, 64> SavedPalette(const pc::VgaDac& dac) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const auto b = static_cast<unsigned char>(out[i]);
         if (b == 0x1B) {
-            if (i + 1 >= out.size() || out[i + 1] != '[') return ::testing::AssertionFailure() << "ESC not CSI at " << i;
+            if (i + 1 >= out.size() || out[i + 1] != '[')
+                return ::testing::AssertionFailure() << "ESC not CSI at " << i;
             std::size_t j = i + 2;
-            while (j < out.size() && (std::isdigit(static_cast<unsigned char>(out[j])) || out[j] == ';' || out[j] == '?')) ++j;
+            while (j < out.size() &&
+                   (std::isdigit(static_cast<unsigned char>(out[j])) || out[j] == ';' || out[j] == '?'))
+                ++j;
             if (j >= out.size() || std::string_view("HmCDAJhl").find(out[j]) == std::string_view::npos)
                 return ::testing::AssertionFailure() << "unexpected sequence at " << i;
             i = j;
@@ -72,7 +77,8 @@ std::array<pc::Rgb6, 64> SavedPalette(const pc::VgaDac& dac) {
         } else if (b >= 0x80) {
             std::size_t pos = i;
             const char32_t cp = art::DecodeUtf8(out, pos);
-            if (cp == 0xFFFD || (cp >= 0x80 && cp <= 0x9F)) return ::testing::AssertionFailure() << "bad character at " << i;
+            if (cp == 0xFFFD || (cp >= 0x80 && cp <= 0x9F))
+                return ::testing::AssertionFailure() << "bad character at " << i;
             i = pos - 1;
         }
     }
@@ -121,7 +127,8 @@ TEST_P(EncoderTest, AFadeStepRepaintsThroughThePalette) {
 TEST_P(EncoderTest, OnlyCellsWhoseColourChangedAreWritten) {
     // Red (colour 4) every tenth cell, blue elsewhere; then red alone changes.
     for (int r = 0; r < pc::kRows; ++r)
-        for (int c = 0; c < pc::kColumns; ++c) SetCell(cells, c, r, c % 10 == 3 ? 0xDB : ' ', c % 10 == 3 ? 0x14 : 0x10);
+        for (int c = 0; c < pc::kColumns; ++c)
+            SetCell(cells, c, r, c % 10 == 3 ? 0xDB : ' ', c % 10 == 3 ? 0x14 : 0x10);
     Frame();
     dac.SetEntry(4, pc::Rgb6{50, 10, 10});
     Frame();
@@ -131,7 +138,8 @@ TEST_P(EncoderTest, OnlyCellsWhoseColourChangedAreWritten) {
 
 TEST_P(EncoderTest, CellsHoldingAnyByteNeverBecomeControls) {
     for (int i = 0; i < pc::kColumns * pc::kRows; ++i)
-        SetCell(cells, i % pc::kColumns, i / pc::kColumns, static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(i * 7));
+        SetCell(cells, i % pc::kColumns, i / pc::kColumns, static_cast<std::uint8_t>(i),
+                static_cast<std::uint8_t>(i * 7));
     const std::string out = Frame(CursorState{true, 79, 24});
     EXPECT_TRUE(OnlyOwnControls(out, false));
     ExpectSameScreen();  // and the blink bit is not shown: colours as for attribute & 0x7F
@@ -163,13 +171,17 @@ TEST_P(EncoderTest, InvalidateRepaintsEverything) {
 }  // namespace
 
 namespace host {
-void PrintTo(ColourDepth depth, std::ostream* os) { *os << (depth == ColourDepth::TrueColour ? "TrueColour" : "Cube256"); }
+void PrintTo(ColourDepth depth, std::ostream* os) {
+    *os << (depth == ColourDepth::TrueColour ? "TrueColour" : "Cube256");
+}
 }  // namespace host
 
 namespace {
 
 INSTANTIATE_TEST_SUITE_P(BothDepths, EncoderTest, ::testing::Values(ColourDepth::TrueColour, ColourDepth::Cube256),
-                         [](const auto& depth) { return depth.param == ColourDepth::TrueColour ? "TrueColour" : "Cube256"; });
+                         [](const auto& depth) {
+                             return depth.param == ColourDepth::TrueColour ? "TrueColour" : "Cube256";
+                         });
 
 TEST(CellEncoder, SmallChangesSendOnlyWhatChanged) {
     pc::Machine machine;

@@ -59,10 +59,11 @@ int Differences(const VtScreen& vt, const PaletteModel& model, const pc::Machine
             // (An erased cell's foreground is the default one, which libvterm keeps as RGB.)
             const bool ok = (glyph == U' ' || !seen.rgb) && !seen.defaultBg && seen.glyph == glyph && seen.bg < 8 &&
                             model.entry[seen.bg] == DacColour(machine.Dac(), (attribute >> 4) & 7) &&
-                            (glyph == U' ' || (!seen.defaultFg && model.entry[seen.fg & 15] ==
-                                                                      DacColour(machine.Dac(), attribute & 15)));
+                            (glyph == U' ' || (!seen.defaultFg &&
+                                               model.entry[seen.fg & 15] == DacColour(machine.Dac(), attribute & 15)));
             if (!ok && report && differences < 3)
-                *report += "cell " + std::to_string(c) + "," + std::to_string(r) + " attr " + std::to_string(attribute) + "\n";
+                *report +=
+                    "cell " + std::to_string(c) + "," + std::to_string(r) + " attr " + std::to_string(attribute) + "\n";
             differences += ok ? 0 : 1;
         }
     }
@@ -102,7 +103,8 @@ TEST(PaletteEncoder, FadesAreOnePaletteSequenceOfTheChangedEntriesAndNoCell) {
         for (int n = 0; n < 16; ++n) before[static_cast<std::size_t>(n)] = DacColour(machine.Dac(), n);
         SetFadeLevel(machine.Dac(), saved, level);
         int changed = 0;
-        for (int n = 0; n < 16; ++n) changed += before[static_cast<std::size_t>(n)] != DacColour(machine.Dac(), n) ? 1 : 0;
+        for (int n = 0; n < 16; ++n)
+            changed += before[static_cast<std::size_t>(n)] != DacColour(machine.Dac(), n) ? 1 : 0;
         out.clear();
         encoder.EncodeFrame(machine.Cells(), machine.Dac(), {}, out);
         EXPECT_EQ(encoder.LastCellsWritten(), 0);
@@ -118,8 +120,8 @@ TEST(PaletteEncoder, FadesAreOnePaletteSequenceOfTheChangedEntriesAndNoCell) {
 TEST(PaletteEncoder, OnlyTheShownEntriesReachTheTerminalInEitherForm) {
     struct Case {
         PaletteForm form;
-        const char* step;     // DAC entries 1 and 20 (colour numbers 1 and 6, the terminal's 4 and 3)
-        const char* cells;    // bright red, red, bright red on black
+        const char* step;   // DAC entries 1 and 20 (colour numbers 1 and 6, the terminal's 4 and 3)
+        const char* cells;  // bright red, red, bright red on black
     };
     const Case cases[] = {
         {PaletteForm::Osc4, "\x1b]4;3;rgb:28/51/79;4;rgb:00/00/51\a", "\x1b[91;40ma\x1b[31mb\x1b[91mc"},
@@ -138,7 +140,7 @@ TEST(PaletteEncoder, OnlyTheShownEntriesReachTheTerminalInEitherForm) {
 
         machine.Dac().SetEntry(1, pc::Rgb6{0, 0, 20});
         machine.Dac().SetEntry(20, pc::Rgb6{10, 20, 30});
-        machine.Dac().SetEntry(6, pc::Rgb6{63, 0, 0});    // tracked, not shown by any colour number
+        machine.Dac().SetEntry(6, pc::Rgb6{63, 0, 0});  // tracked, not shown by any colour number
         machine.Dac().SetEntry(100, pc::Rgb6{63, 0, 0});
         out.clear();
         encoder.EncodeFrame(machine.Cells(), machine.Dac(), {}, out);
@@ -165,7 +167,8 @@ TEST(PaletteEncoder, OnlyTheShownEntriesReachTheTerminalInEitherForm) {
             EXPECT_EQ(model.entriesSet, 16);
         } else {
             std::size_t sequences = 0;
-            for (std::size_t at = out.find("\x1b]P"); at != std::string::npos; at = out.find("\x1b]P", at + 1)) ++sequences;
+            for (std::size_t at = out.find("\x1b]P"); at != std::string::npos; at = out.find("\x1b]P", at + 1))
+                ++sequences;
             EXPECT_EQ(sequences, 16u);
         }
     }
@@ -177,7 +180,8 @@ TEST(BackgroundErase, TheClearPaintsTheCommonBackgroundAndItsBlanksAreNotSent) {
         bool backgroundErase;
         bool wholeTerminal;
     };
-    const Case cases[] = {{"no bce", false, false}, {"bce, 80x25", true, true}, {"bce, a larger terminal", true, false}};
+    const Case cases[] = {
+        {"no bce", false, false}, {"bce, 80x25", true, true}, {"bce, a larger terminal", true, false}};
     for (const ColourDepth depth : {ColourDepth::TrueColour, ColourDepth::Palette}) {
         std::size_t bytes[3] = {};
         for (std::size_t k = 0; k < 3; ++k) {
@@ -197,7 +201,8 @@ TEST(BackgroundErase, TheClearPaintsTheCommonBackgroundAndItsBlanksAreNotSent) {
             bytes[k] = out.size();
             std::string report;
             if (depth == ColourDepth::TrueColour) {
-                EXPECT_EQ(terminal_test::CountDifferences(vt, machine.Cells(), machine.Dac(), depth, &report), 0) << report;
+                EXPECT_EQ(terminal_test::CountDifferences(vt, machine.Cells(), machine.Dac(), depth, &report), 0)
+                    << report;
             } else {
                 PaletteModel model;
                 model.Feed(out);

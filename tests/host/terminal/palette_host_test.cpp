@@ -1,12 +1,13 @@
 // The host on a pseudo-terminal that answers like a terminal: it asks for the
 // palette at start, keeps the keys typed meanwhile, draws in palette mode
 // where the terminal answered, and gives the palette back on every way out.
-#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
@@ -103,8 +104,10 @@ public:
     explicit EnvTerm(const char* term, const char* colorTerm = nullptr) {
         ::setenv("TERM", term, 1);
         ::unsetenv("TEXTRALLY_COLOUR");
-        if (colorTerm) ::setenv("COLORTERM", colorTerm, 1);
-        else ::unsetenv("COLORTERM");
+        if (colorTerm)
+            ::setenv("COLORTERM", colorTerm, 1);
+        else
+            ::unsetenv("COLORTERM");
     }
 };
 
@@ -118,15 +121,18 @@ TEST(PaletteDetection, TheTerminalsAnswerChoosesTheMode) {
         bool asked;
     };
     const Case cases[] = {
-        {"xterm answers all 16", "xterm", TerminalOptions::Colour::Auto, XtermAnswers("", ""), ColourDepth::Palette, true},
-        {"tmux 3.3a: DA1 only", "tmux-256color", TerminalOptions::Colour::Auto, "\x1b[?1;2c", ColourDepth::Cube256, true},
+        {"xterm answers all 16", "xterm", TerminalOptions::Colour::Auto, XtermAnswers("", ""), ColourDepth::Palette,
+         true},
+        {"tmux 3.3a: DA1 only", "tmux-256color", TerminalOptions::Colour::Auto, "\x1b[?1;2c", ColourDepth::Cube256,
+         true},
         {"some entries only", "xterm", TerminalOptions::Colour::Auto, "\x1b]4;1;rgb:00/00/00\a\x1b[?1;2c",
          ColourDepth::Cube256, true},
         {"silent terminal", "xterm-direct", TerminalOptions::Colour::Auto, "", ColourDepth::TrueColour, true},
         {"24-bit forced: not asked", "xterm", TerminalOptions::Colour::TrueColour, "", ColourDepth::TrueColour, false},
-        {"palette forced on a silent terminal", "xterm", TerminalOptions::Colour::Palette, "", ColourDepth::Palette, true},
-        {"the Linux console: known by name, never asked", "linux", TerminalOptions::Colour::Auto, "", ColourDepth::Palette,
-         false},
+        {"palette forced on a silent terminal", "xterm", TerminalOptions::Colour::Palette, "", ColourDepth::Palette,
+         true},
+        {"the Linux console: known by name, never asked", "linux", TerminalOptions::Colour::Auto, "",
+         ColourDepth::Palette, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -291,8 +297,8 @@ TEST(PaletteRestore, EveryWayOutGivesTheTerminalItsPaletteBack) {
         // Nothing sets the palette after it was given back.
         EXPECT_EQ(o.output.find("\x1b]4;", restore + 1), std::string::npos);
         if (c.signalled) {
-            EXPECT_EQ(o.output.substr(restore - 12), std::string("\x1b[?2026l\x1b[0m") + kXtermRestore +
-                                                          "\x1b[?7h\x1b[?25h\x1b[?1049l");
+            EXPECT_EQ(o.output.substr(restore - 12),
+                      std::string("\x1b[?2026l\x1b[0m") + kXtermRestore + "\x1b[?7h\x1b[?25h\x1b[?1049l");
         } else {
             // The closing picture on the normal screen, in 24-bit colour of its own.
             const std::size_t normal = o.output.find("\x1b[?1049l", restore);

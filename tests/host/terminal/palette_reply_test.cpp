@@ -80,10 +80,13 @@ TEST(PaletteReplies, AreReadAmongTheKeysInEveryForm) {
         {"foreground colour (OSC 10)", "\x1b]10;rgb:ff/ff/ff\x07", {}},
         {"another string (DCS)", "\x1bP4;1;rgb:ff/00/00\x1b\\", {}},
         {"keys typed in between, in order",
-         "a\x1b]4;0;rgb:00/00/00\x07" "b\x1b]4;1;rgb:cd/00/00\x1b\\\x1b[A\x1b[?1;2c" "c",
-         {Key('a', 30), Report(0, {0, 0, 0}, {2, 2, 2}), Key('b', 48), Report(1, {0xcd, 0, 0}, {2, 2, 2}), Key(0, 72), kDa,
-          Key('c', 46)}},
-        {"Esc pressed just before a reply", "\x1b\x1b]4;2;rgb:0/c/0\x07",
+         "a\x1b]4;0;rgb:00/00/00\x07"
+         "b\x1b]4;1;rgb:cd/00/00\x1b\\\x1b[A\x1b[?1;2c"
+         "c",
+         {Key('a', 30), Report(0, {0, 0, 0}, {2, 2, 2}), Key('b', 48), Report(1, {0xcd, 0, 0}, {2, 2, 2}), Key(0, 72),
+          kDa, Key('c', 46)}},
+        {"Esc pressed just before a reply",
+         "\x1b\x1b]4;2;rgb:0/c/0\x07",
          {Key(27, 1), Report(2, {0, 12, 0}, {1, 1, 1})}},
         {"a reply cut by a new sequence is dropped", "\x1b]4;5;rgb:cd\x1b[Bx", {Key(0, 80), Key('x', 45)}},
     };

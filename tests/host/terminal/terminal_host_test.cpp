@@ -2,7 +2,6 @@
 // how the terminal is left on every way out.
 #include "host/terminal/terminal_host.h"
 
-#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -10,13 +9,15 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstring>
 #include <string>
 #include <thread>
 
-#include "screen/text_console.h"
 #include "pc/keys.h"
+#include "screen/text_console.h"
 #include "vterm_screen.h"
 
 namespace {
@@ -39,7 +40,9 @@ struct Pty {
         if (master >= 0) ::close(master);
         if (slave >= 0) ::close(slave);
     }
-    void Type(const std::string& bytes) const { ASSERT_EQ(::write(master, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+    void Type(const std::string& bytes) const {
+        ASSERT_EQ(::write(master, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
     void Resize(int columns, int rows) const {
         winsize ws{};
         ws.ws_col = static_cast<unsigned short>(columns);
@@ -142,7 +145,8 @@ TEST_F(HostTest, WithAnExternalClockTheWaitsOnlyWait) {
     host->SetExternalClock(false);
     host->Sleep(30000);
     EXPECT_GE(machine.NowPit() - pitBefore, pc::Machine::MicrosecondsToPit(29000));
-    EXPECT_LT(machine.NowPit() - pitBefore, pc::Machine::MicrosecondsToPit(500000)) << "no jump for the time it was away";
+    EXPECT_LT(machine.NowPit() - pitBefore, pc::Machine::MicrosecondsToPit(500000))
+        << "no jump for the time it was away";
 }
 
 TEST_F(HostTest, WhatTheGameDrewIsShownBeforeItWaits) {
@@ -280,7 +284,8 @@ TEST(HostExit, QuitLeavesTheLastScreenOnTheNormalScreenAndTheTtyAsItWas) {
     vt.Feed(o.output);
     EXPECT_FALSE(vt.AltScreen());
     std::string report;
-    EXPECT_EQ(CountDifferences(vt, reference.Cells(), reference.Dac(), host::ColourDepth::TrueColour, &report), 0) << report;
+    EXPECT_EQ(CountDifferences(vt, reference.Cells(), reference.Dac(), host::ColourDepth::TrueColour, &report), 0)
+        << report;
     EXPECT_TRUE(vt.CursorVisible());
     EXPECT_EQ(vt.CursorRow(), 17);
     EXPECT_EQ(vt.CursorColumn(), 0);

@@ -16,7 +16,7 @@ namespace terminal_test {
 
 struct SeenCell {
     char32_t glyph = U' ';
-    bool rgb = false;           // colours given as RGB (else as palette indices)
+    bool rgb = false;              // colours given as RGB (else as palette indices)
     std::uint32_t fg = 0, bg = 0;  // 0xRRGGBB, or the index
     bool defaultFg = false, defaultBg = false;
     int width = 1;
@@ -84,7 +84,8 @@ public:
 
 private:
     static std::uint32_t Colour(const VTermColor& c) {
-        if (VTERM_COLOR_IS_RGB(&c)) return (std::uint32_t{c.rgb.red} << 16) | (std::uint32_t{c.rgb.green} << 8) | c.rgb.blue;
+        if (VTERM_COLOR_IS_RGB(&c))
+            return (std::uint32_t{c.rgb.red} << 16) | (std::uint32_t{c.rgb.green} << 8) | c.rgb.blue;
         if (VTERM_COLOR_IS_INDEXED(&c)) return c.indexed.idx;
         return 0;
     }
@@ -113,8 +114,8 @@ inline std::uint32_t ExpectedColour(const pc::VgaDac& dac, int colourNumber, hos
 // Counts the cells (within the 80x25 screen, at offset `top`) that differ from
 // the machine's as a person would see them: the glyph, the background, and
 // the foreground of every cell that is not blank. Reports the first few.
-inline int CountDifferences(const VtScreen& vt, const pc::CellMemory& cells, const pc::VgaDac& dac, host::ColourDepth depth,
-                            std::string* report = nullptr, int top = 0) {
+inline int CountDifferences(const VtScreen& vt, const pc::CellMemory& cells, const pc::VgaDac& dac,
+                            host::ColourDepth depth, std::string* report = nullptr, int top = 0) {
     int differences = 0;
     for (int r = 0; r < pc::kRows; ++r) {
         for (int c = 0; c < pc::kColumns; ++c) {
@@ -122,9 +123,10 @@ inline int CountDifferences(const VtScreen& vt, const pc::CellMemory& cells, con
             const std::uint8_t attribute = cells[2 * (r * pc::kColumns + c) + 1];
             const SeenCell seen = vt.At(c, r + top);
             const char32_t glyph = art::Cp437DisplayGlyph(byte);
-            const bool ok = seen.glyph == glyph && seen.width == 1 && !seen.defaultBg &&
-                            seen.bg == ExpectedColour(dac, (attribute >> 4) & 7, depth) &&
-                            (glyph == U' ' || (!seen.defaultFg && seen.fg == ExpectedColour(dac, attribute & 15, depth)));
+            const bool ok =
+                seen.glyph == glyph && seen.width == 1 && !seen.defaultBg &&
+                seen.bg == ExpectedColour(dac, (attribute >> 4) & 7, depth) &&
+                (glyph == U' ' || (!seen.defaultFg && seen.fg == ExpectedColour(dac, attribute & 15, depth)));
             if (!ok) {
                 if (report && differences < 5) {
                     *report += "cell " + std::to_string(c) + "," + std::to_string(r) + " byte " + std::to_string(byte) +

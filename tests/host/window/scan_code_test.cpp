@@ -2,6 +2,7 @@
 // what the terminal gives for every key a terminal can send, and the keys
 // only a real keyboard has give what the PC's BIOS gives.
 #include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -42,10 +43,12 @@ std::vector<Printable> UsKeyboard() {
     for (std::size_t i = 0; i < digits.size(); ++i)
         keys.push_back({static_cast<SDL_Scancode>(SDL_SCANCODE_1 + static_cast<int>(i)), digits[i], shiftedDigits[i]});
     const Printable rest[] = {
-        {SDL_SCANCODE_MINUS, '-', '_'},      {SDL_SCANCODE_EQUALS, '=', '+'},    {SDL_SCANCODE_LEFTBRACKET, '[', '{'},
-        {SDL_SCANCODE_RIGHTBRACKET, ']', '}'}, {SDL_SCANCODE_BACKSLASH, '\\', '|'}, {SDL_SCANCODE_SEMICOLON, ';', ':'},
-        {SDL_SCANCODE_APOSTROPHE, '\'', '"'}, {SDL_SCANCODE_GRAVE, '`', '~'},     {SDL_SCANCODE_COMMA, ',', '<'},
-        {SDL_SCANCODE_PERIOD, '.', '>'},     {SDL_SCANCODE_SLASH, '/', '?'},     {SDL_SCANCODE_SPACE, ' ', ' '},
+        {SDL_SCANCODE_MINUS, '-', '_'},       {SDL_SCANCODE_EQUALS, '=', '+'},
+        {SDL_SCANCODE_LEFTBRACKET, '[', '{'}, {SDL_SCANCODE_RIGHTBRACKET, ']', '}'},
+        {SDL_SCANCODE_BACKSLASH, '\\', '|'},  {SDL_SCANCODE_SEMICOLON, ';', ':'},
+        {SDL_SCANCODE_APOSTROPHE, '\'', '"'}, {SDL_SCANCODE_GRAVE, '`', '~'},
+        {SDL_SCANCODE_COMMA, ',', '<'},       {SDL_SCANCODE_PERIOD, '.', '>'},
+        {SDL_SCANCODE_SLASH, '/', '?'},       {SDL_SCANCODE_SPACE, ' ', ' '},
     };
     keys.insert(keys.end(), std::begin(rest), std::end(rest));
     return keys;
@@ -77,31 +80,55 @@ TEST(ScanCodes, EveryOtherKeyOfTheTerminalGivesTheSameEvent) {
         Modifiers modifiers;
     };
     const Case cases[] = {
-        {"\r", SDL_SCANCODE_RETURN, {}},         {"\t", SDL_SCANCODE_TAB, {}},
-        {"\x7f", SDL_SCANCODE_BACKSPACE, {}},    {"\x1b[Z", SDL_SCANCODE_TAB, Shift()},
-        {"\x1b[A", SDL_SCANCODE_UP, {}},         {"\x1b[B", SDL_SCANCODE_DOWN, {}},
-        {"\x1b[C", SDL_SCANCODE_RIGHT, {}},      {"\x1b[D", SDL_SCANCODE_LEFT, {}},
-        {"\x1b[H", SDL_SCANCODE_HOME, {}},       {"\x1b[F", SDL_SCANCODE_END, {}},
-        {"\x1b[5~", SDL_SCANCODE_PAGEUP, {}},    {"\x1b[6~", SDL_SCANCODE_PAGEDOWN, {}},
-        {"\x1b[2~", SDL_SCANCODE_INSERT, {}},    {"\x1b[3~", SDL_SCANCODE_DELETE, {}},
-        {"\x1bOP", SDL_SCANCODE_F1, {}},         {"\x1bOQ", SDL_SCANCODE_F2, {}},
-        {"\x1bOR", SDL_SCANCODE_F3, {}},         {"\x1bOS", SDL_SCANCODE_F4, {}},
-        {"\x1b[15~", SDL_SCANCODE_F5, {}},       {"\x1b[17~", SDL_SCANCODE_F6, {}},
-        {"\x1b[18~", SDL_SCANCODE_F7, {}},       {"\x1b[19~", SDL_SCANCODE_F8, {}},
-        {"\x1b[20~", SDL_SCANCODE_F9, {}},       {"\x1b[21~", SDL_SCANCODE_F10, {}},
-        {"\x1b[23~", SDL_SCANCODE_F11, {}},      {"\x1b[24~", SDL_SCANCODE_F12, {}},
-        {"\x1c", SDL_SCANCODE_BACKSLASH, Ctrl()}, {"\x1d", SDL_SCANCODE_RIGHTBRACKET, Ctrl()},
-        {"\x1e", SDL_SCANCODE_6, Ctrl()},        {"\x1f", SDL_SCANCODE_MINUS, Ctrl()},
+        {"\r", SDL_SCANCODE_RETURN, {}},
+        {"\t", SDL_SCANCODE_TAB, {}},
+        {"\x7f", SDL_SCANCODE_BACKSPACE, {}},
+        {"\x1b[Z", SDL_SCANCODE_TAB, Shift()},
+        {"\x1b[A", SDL_SCANCODE_UP, {}},
+        {"\x1b[B", SDL_SCANCODE_DOWN, {}},
+        {"\x1b[C", SDL_SCANCODE_RIGHT, {}},
+        {"\x1b[D", SDL_SCANCODE_LEFT, {}},
+        {"\x1b[H", SDL_SCANCODE_HOME, {}},
+        {"\x1b[F", SDL_SCANCODE_END, {}},
+        {"\x1b[5~", SDL_SCANCODE_PAGEUP, {}},
+        {"\x1b[6~", SDL_SCANCODE_PAGEDOWN, {}},
+        {"\x1b[2~", SDL_SCANCODE_INSERT, {}},
+        {"\x1b[3~", SDL_SCANCODE_DELETE, {}},
+        {"\x1bOP", SDL_SCANCODE_F1, {}},
+        {"\x1bOQ", SDL_SCANCODE_F2, {}},
+        {"\x1bOR", SDL_SCANCODE_F3, {}},
+        {"\x1bOS", SDL_SCANCODE_F4, {}},
+        {"\x1b[15~", SDL_SCANCODE_F5, {}},
+        {"\x1b[17~", SDL_SCANCODE_F6, {}},
+        {"\x1b[18~", SDL_SCANCODE_F7, {}},
+        {"\x1b[19~", SDL_SCANCODE_F8, {}},
+        {"\x1b[20~", SDL_SCANCODE_F9, {}},
+        {"\x1b[21~", SDL_SCANCODE_F10, {}},
+        {"\x1b[23~", SDL_SCANCODE_F11, {}},
+        {"\x1b[24~", SDL_SCANCODE_F12, {}},
+        {"\x1c", SDL_SCANCODE_BACKSLASH, Ctrl()},
+        {"\x1d", SDL_SCANCODE_RIGHTBRACKET, Ctrl()},
+        {"\x1e", SDL_SCANCODE_6, Ctrl()},
+        {"\x1f", SDL_SCANCODE_MINUS, Ctrl()},
         // The keypad in application mode is the keypad with Num Lock on.
-        {"\x1bOp", SDL_SCANCODE_KP_0, NumLock()}, {"\x1bOq", SDL_SCANCODE_KP_1, NumLock()},
-        {"\x1bOr", SDL_SCANCODE_KP_2, NumLock()}, {"\x1bOs", SDL_SCANCODE_KP_3, NumLock()},
-        {"\x1bOt", SDL_SCANCODE_KP_4, NumLock()}, {"\x1bOu", SDL_SCANCODE_KP_5, NumLock()},
-        {"\x1bOv", SDL_SCANCODE_KP_6, NumLock()}, {"\x1bOw", SDL_SCANCODE_KP_7, NumLock()},
-        {"\x1bOx", SDL_SCANCODE_KP_8, NumLock()}, {"\x1bOy", SDL_SCANCODE_KP_9, NumLock()},
-        {"\x1bOk", SDL_SCANCODE_KP_PLUS, {}},    {"\x1bOm", SDL_SCANCODE_KP_MINUS, {}},
-        {"\x1bOj", SDL_SCANCODE_KP_MULTIPLY, {}}, {"\x1bOo", SDL_SCANCODE_KP_DIVIDE, {}},
-        {"\x1bOn", SDL_SCANCODE_KP_PERIOD, NumLock()}, {"\x1bOM", SDL_SCANCODE_KP_ENTER, {}},
-        {"\x1bOl", SDL_SCANCODE_KP_COMMA, {}},   {"\x1bOX", SDL_SCANCODE_KP_EQUALS, {}},
+        {"\x1bOp", SDL_SCANCODE_KP_0, NumLock()},
+        {"\x1bOq", SDL_SCANCODE_KP_1, NumLock()},
+        {"\x1bOr", SDL_SCANCODE_KP_2, NumLock()},
+        {"\x1bOs", SDL_SCANCODE_KP_3, NumLock()},
+        {"\x1bOt", SDL_SCANCODE_KP_4, NumLock()},
+        {"\x1bOu", SDL_SCANCODE_KP_5, NumLock()},
+        {"\x1bOv", SDL_SCANCODE_KP_6, NumLock()},
+        {"\x1bOw", SDL_SCANCODE_KP_7, NumLock()},
+        {"\x1bOx", SDL_SCANCODE_KP_8, NumLock()},
+        {"\x1bOy", SDL_SCANCODE_KP_9, NumLock()},
+        {"\x1bOk", SDL_SCANCODE_KP_PLUS, {}},
+        {"\x1bOm", SDL_SCANCODE_KP_MINUS, {}},
+        {"\x1bOj", SDL_SCANCODE_KP_MULTIPLY, {}},
+        {"\x1bOo", SDL_SCANCODE_KP_DIVIDE, {}},
+        {"\x1bOn", SDL_SCANCODE_KP_PERIOD, NumLock()},
+        {"\x1bOM", SDL_SCANCODE_KP_ENTER, {}},
+        {"\x1bOl", SDL_SCANCODE_KP_COMMA, {}},
+        {"\x1bOX", SDL_SCANCODE_KP_EQUALS, {}},
     };
     for (const Case& c : cases) {
         host::KeyDecoder decoder;
@@ -187,7 +214,7 @@ TEST(ViewGeometry, LetterboxesAtFourToThreeAndPrescalesByWholeNumbers) {
     using host::window::ViewRect;
     EXPECT_EQ(LetterboxRect(960, 720), (ViewRect{0, 0, 960, 720}));
     EXPECT_EQ(LetterboxRect(1920, 1080), (ViewRect{240, 0, 1440, 1080}));  // bars left and right
-    EXPECT_EQ(LetterboxRect(800, 1000), (ViewRect{0, 200, 800, 600}));    // above and below
+    EXPECT_EQ(LetterboxRect(800, 1000), (ViewRect{0, 200, 800, 600}));     // above and below
     EXPECT_EQ(LetterboxRect(0, 600), ViewRect{});
     EXPECT_EQ(PrescaleFor(ViewRect{0, 0, 960, 720}, 720, 400, 4), (host::window::Prescale{2, 2}));
     EXPECT_EQ(PrescaleFor(ViewRect{0, 0, 720, 540}, 720, 400, 4), (host::window::Prescale{1, 2}));
