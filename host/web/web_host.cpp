@@ -9,7 +9,8 @@
 
 // --- the page's side (host/web/page.js holds the rest) ------------------------
 
-// clang-format off: JavaScript inside, which the C++ formatter would mangle
+// JavaScript inside: the C++ formatter would mangle it.
+// clang-format off
 // Blocks the game until `ms` have passed or the page wakes it (a key, the tab
 // shown again); a negative `ms` waits for the page alone.
 EM_JS(void, web_wait, (int ms), {
