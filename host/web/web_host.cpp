@@ -9,17 +9,18 @@
 
 // --- the page's side (host/web/page.js holds the rest) ------------------------
 
+// clang-format off: JavaScript inside, which the C++ formatter would mangle
 // Blocks the game until `ms` have passed or the page wakes it (a key, the tab
 // shown again); a negative `ms` waits for the page alone.
 EM_JS(void, web_wait, (int ms), {
-    Asyncify.handleSleep(function(wakeUp) {
+    Asyncify.handleSleep(function (wakeUp) {
         var done = false;
         var timer = 0;
-        var wake = function() {
+        var wake = function () {
             if (done) return;
             done = true;
             if (timer) clearTimeout(timer);
-            if (Module.textrallyWake == = wake) Module.textrallyWake = null;
+            if (Module.textrallyWake === wake) Module.textrallyWake = null;
             wakeUp();
         };
         Module.textrallyWake = wake;
@@ -46,6 +47,7 @@ EM_JS(double, web_ms_since_midnight, (), {
     var midnight = new Date(now.getFullYear(), now.getMonth(), now.getDate());
     return now - midnight;
 });
+// clang-format on
 
 namespace host::web {
 
