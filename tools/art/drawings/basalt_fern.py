@@ -93,7 +93,7 @@ def Draw():
 
     # Ferns unrolling from his crown and shoulders.
     for x, y, a, l in ((34, 7, 110, 10), (41, 6, 82, 11), (48, 7, 60, 10), (28, 9, 150, 8),
-                       (53, 9, 25, 8), (14, 27, 125, 9), (66, 27, 55, 9), (21, 27, 95, 7)):
+                       (53, 9, 25, 8), (14, 27, 125, 9), (60, 27, 60, 8), (21, 27, 95, 7)):
         Frond(c, x, y, a, l)
 
     portrait.Nameplate(c, "Basalt Fern", [15, 10, 2], 0)
@@ -101,6 +101,6 @@ def Draw():
 
 
 def Make():
-    portrait.Finish(Draw(), "basalt-fern", 12, "Basalt Fern", 8,
+    portrait.Finish(Draw(), "basalt-fern", 12, "Basalt Fern", 6,
                     ["Eighth of the ten: a basalt golem overgrown with ferns."])
 

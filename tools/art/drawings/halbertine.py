@@ -91,14 +91,16 @@ def Draw():
             c.Set(x, 27, 8 if x % 6 == 0 else 0)
     house.Dots(c, [(6, 2), (22, 3), (57, 2), (74, 5), (13, 6), (70, 1)], 7)
 
-    # Halberd: shaft, axe blade, spike and back hook.
-    c.Rect(61, 4, 62, 49, lambda x, y: 14 if x == 61 else 6)
-    c.Line(61.5, 0, 61.5, 4, 7, width=2)
-    c.Poly([(63, 5), (70, 2), (74, 8), (73, 15), (70, 18), (63, 12)],
-           lambda x, y: canvas.PickD(STEEL, 0.85 - 0.05 * (x - 63) - 0.03 * (y - 2), x, y))
-    c.Line(70, 2, 73, 15, 15)
-    c.Poly([(60, 7), (55, 10), (60, 10)], 8)
-    c.Rect(60, 4, 63, 5, 7)
+    # Halberd: shaft, axe blade, spike and back hook. It stands close at her
+    # side so that the blade still shows beside the gallery's panel.
+    hx = -4
+    c.Rect(61 + hx, 4, 62 + hx, 49, lambda x, y: 14 if x == 61 + hx else 6)
+    c.Line(61.5 + hx, 0, 61.5 + hx, 4, 7, width=2)
+    c.Poly([(63 + hx, 5), (70 + hx, 2), (74 + hx, 8), (73 + hx, 15), (70 + hx, 18), (63 + hx, 12)],
+           lambda x, y: canvas.PickD(STEEL, 0.85 - 0.05 * (x - 63 - hx) - 0.03 * (y - 2), x - hx, y))
+    c.Line(70 + hx, 2, 73 + hx, 15, 15)
+    c.Poly([(60 + hx, 7), (55 + hx, 10), (60 + hx, 10)], 8)
+    c.Rect(60 + hx, 4, 63 + hx, 5, 7)
 
     # Shoulders: a breastplate with a raised middle ridge, lit from the upper
     # left, layered pauldrons, a red sash across, her arm down to the shaft.
@@ -107,17 +109,18 @@ def Draw():
     c.Poly([(25, 33), (29, 33), (39.5, 41.5), (34.5, 41.5)], lambda x, y: 9 if (x - 25) - (y - 33) * 1.17 < 1.5 else 1)  # the sash
     c.Line(29.5, 33, 39.5, 41.5, 0)
     # Her right arm (our right) down to the shaft.
-    c.Poly([(53, 40), (60, 39), (63, 45), (58, 47)], lambda x, y: 8 if x - 0.4 * y < 41 else 0)
+    c.Poly([(53 + hx, 40), (60 + hx, 39), (63 + hx, 45), (58 + hx, 47)],
+           lambda x, y: 8 if x - hx - 0.4 * y < 41 else 0)
     c.Ellipse(20, 38, 8.5, 6.5, lambda x, y: Pauldron(x, y, 20, 38, 8.5, 6.5))
     c.Ellipse(56, 38, 8.5, 6.5, lambda x, y: Pauldron(x, y, 56, 38, 8.5, 6.5))
 
     # Her gauntlet round the shaft.
-    c.Rect(61, 34, 62, 49, lambda x, y: 14 if x == 61 else 6)  # the shaft, over the arm
-    c.Rect(59, 42, 64, 46, lambda x, y: 7 if y < 44 else 8)
-    c.Rect(59, 42, 59, 46, 0)
+    c.Rect(61 + hx, 34, 62 + hx, 49, lambda x, y: 14 if x == 61 + hx else 6)  # the shaft, over the arm
+    c.Rect(59 + hx, 42, 64 + hx, 46, lambda x, y: 7 if y < 44 else 8)
+    c.Rect(59 + hx, 42, 59 + hx, 46, 0)
     for fy in (44, 46):
-        c.Rect(60, fy, 64, fy, 0)
-    c.Set(60, 42, 15)
+        c.Rect(60 + hx, fy, 64 + hx, fy, 0)
+    c.Set(60 + hx, 42, 15)
 
     # Neck and gorget.
     c.Rect(34, 27, 42, 33, shading.CylinderShade(38, 5, SKIN))

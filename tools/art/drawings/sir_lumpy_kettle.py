@@ -57,14 +57,15 @@ def Draw():
         c.Rect(lx - 3, 40, lx + 3, 40, 8)
         c.Set(lx - 3, 40, 7)
 
-    # Spout, tapering up to the right, then the body over its root.
+    # Spout, tapering up to the right, then the body over its root. It is
+    # short and the steam rises straight up, so both show in the gallery.
     for i in range(0, 25):
         t = i / 24.0
-        x, y = 53 + 14 * t, 32 - 13 * t - 2 * math.sin(t * 3.1)
+        x, y = 53 + 11 * t, 32 - 13 * t - 2 * math.sin(t * 3.1)
         w = 6.5 - 3.5 * t
         c.Line(x, y, x, y, 4, width=w)
         c.Line(x - 0.5, y - w / 2 + 0.8, x - 0.5, y - w / 2 + 0.8, 12, width=1)
-    c.Ellipse(67.5, 18.5, 1.7, 1.2, 0)  # the spout's mouth
+    c.Ellipse(64.5, 18.5, 1.7, 1.2, 0)  # the spout's mouth
 
     c.Rect(18, 18, 62, 39, shading.Revolved(40, 18, 39, KettleWidth, KETTLE, ambient=0.12, gain=0.7))
     for y in range(19, 39):  # a red rim keeps his shadow side off the dark wall
@@ -102,11 +103,12 @@ def Draw():
         c.Line(x, y, x, y, Pick(PLUME, 0.9 - 0.55 * t), width=3.2 - 1.6 * t)
 
     # Steam puffing from the spout: three rounds rising, growing, fading.
-    for x, y, r, lit, shade in ((69, 16.5, 2.2, 15, 7), (71.5, 11.5, 2.9, 15, 7), (74.5, 5.5, 3.4, 7, 8)):
+    for x, y, r, lit, shade in ((66, 15.5, 2.2, 15, 7), (66.5, 10.5, 2.7, 15, 7), (65.5, 5.5, 3.4, 7, 8)):
         c.Ellipse(x, y, r * 1.2, r, lambda px, py, x=x, y=y, lit=lit, shade=shade:
                   lit if (px - x) + (py - y) < 0.5 else shade)
 
-    portrait.Nameplate(c, "Sir Lumpy Kettle", [15, 11, 3], 1)
+    # One column left of the others: his long name keeps a gap before the gallery's panel.
+    portrait.Nameplate(c, "Sir Lumpy Kettle", [15, 11, 3], 1, x=portrait.NAME_X - 1)
     return c
 
 
