@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "host/local_time/local_time.h"
 #include "host/terminal/colour_depth.h"
 #include "host/terminal/locale_check.h"
 #include "host/terminal/tty_guard.h"
@@ -23,20 +24,6 @@ namespace host {
 namespace {
 
 constexpr int kReadChunk = 4096;
-
-// PIT ticks of the BIOS clock (18.2 a second) since local midnight.
-std::uint32_t BiosTicksNow() {
-    timeval now{};
-    ::gettimeofday(&now, nullptr);
-    std::tm local{};
-    const std::time_t seconds = now.tv_sec;
-    ::localtime_r(&seconds, &local);
-    const std::uint64_t usSinceMidnight =
-        (std::uint64_t(local.tm_hour) * 3600 + std::uint64_t(local.tm_min) * 60 + std::uint64_t(local.tm_sec)) *
-            1000000 +
-        std::uint64_t(now.tv_usec);
-    return static_cast<std::uint32_t>(usSinceMidnight * pc::kPitHz / (65536ull * 1000000ull));
-}
 
 // Columns a UTF-8 text takes (every character here is one column wide).
 int TextColumns(const std::string& text) {

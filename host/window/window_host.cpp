@@ -13,6 +13,7 @@
 #include <ctime>
 #include <thread>
 
+#include "host/local_time/local_time.h"
 #include "host/pixels/png_file.h"
 #include "host/window/view_geometry.h"
 #include "pc/keys.h"
@@ -77,20 +78,6 @@ public:
 private:
     int saved_ = -1;
 };
-
-// PIT ticks of the BIOS clock (18.2 a second) since local midnight.
-std::uint32_t BiosTicksNow() {
-    timeval now{};
-    ::gettimeofday(&now, nullptr);
-    std::tm local{};
-    const std::time_t seconds = now.tv_sec;
-    ::localtime_r(&seconds, &local);
-    const std::uint64_t usSinceMidnight =
-        (std::uint64_t(local.tm_hour) * 3600 + std::uint64_t(local.tm_min) * 60 + std::uint64_t(local.tm_sec)) *
-            1000000 +
-        std::uint64_t(now.tv_usec);
-    return static_cast<std::uint32_t>(usSinceMidnight * pc::kPitHz / (65536ull * 1000000ull));
-}
 
 keyboard::Modifiers ModifiersOf(Uint16 mod) {
     keyboard::Modifiers m;
