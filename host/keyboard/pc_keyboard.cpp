@@ -266,4 +266,19 @@ Translation Translate(PcKey key, const Modifiers& m) {
     return KeyOf(shifted ? codes.shift : codes.normal);
 }
 
+bool DeliverTo(pc::Machine& machine, const Translation& translation) {
+    switch (translation.kind) {
+    case Translation::Kind::Key:
+        // Deliberate: a full keyboard buffer drops the key, as the BIOS does.
+        machine.PushKey(translation.key);
+        return false;
+    case Translation::Kind::Break:
+        machine.PressBreak();
+        return true;
+    case Translation::Kind::None:
+        break;
+    }
+    return false;
+}
+
 }  // namespace host::keyboard

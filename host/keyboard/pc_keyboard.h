@@ -57,6 +57,11 @@ struct Translation {
 // Num Lock (or Shift, which inverts it) makes the keypad type digits.
 Translation Translate(PcKey key, const Modifiers& modifiers);
 
+// Hands a translated key to the machine: a key into the keyboard buffer (a
+// full buffer drops it, as the BIOS does), the break key to the break flag.
+// Returns true for the break key, which also ends any key repeat.
+bool DeliverTo(pc::Machine& machine, const Translation& translation);
+
 // The PC's typematic at power-on: a held key repeats after half a second,
 // 10.9 times a second.
 constexpr std::uint64_t kTypematicDelayUs = 500000;

@@ -511,21 +511,21 @@ std::uint8_t PaletteColour::Channel8(int channel) const {
     return static_cast<std::uint8_t>((value[static_cast<std::size_t>(channel)] * 255u + max / 2) / max);
 }
 
-bool ParsePaletteColour(std::string_view spec, PaletteColour& colour) {
-    if (spec.substr(0, 4) != "rgb:") return false;
-    spec.remove_prefix(4);
+bool ParsePaletteColour(std::string_view colourText, PaletteColour& colour) {
+    if (colourText.substr(0, 4) != "rgb:") return false;
+    colourText.remove_prefix(4);
     for (std::size_t channel = 0; channel < 3; ++channel) {
-        const std::size_t end = channel < 2 ? spec.find('/') : spec.size();
+        const std::size_t end = channel < 2 ? colourText.find('/') : colourText.size();
         if (end == std::string_view::npos || end == 0 || end > 4) return false;
         unsigned value = 0;
         for (std::size_t i = 0; i < end; ++i) {
-            const int digit = HexDigit(spec[i]);
+            const int digit = HexDigit(colourText[i]);
             if (digit < 0) return false;
             value = value * 16 + static_cast<unsigned>(digit);
         }
         colour.value[channel] = static_cast<std::uint16_t>(value);
         colour.digits[channel] = static_cast<std::uint8_t>(end);
-        spec.remove_prefix(channel < 2 ? end + 1 : end);
+        colourText.remove_prefix(channel < 2 ? end + 1 : end);
     }
     return true;
 }

@@ -24,7 +24,7 @@ struct PaletteColour {
 };
 
 // Reads "rgb:R/G/B" (1-4 hex digits a channel); nothing else is taken.
-bool ParsePaletteColour(std::string_view spec, PaletteColour& colour);
+bool ParsePaletteColour(std::string_view colourText, PaletteColour& colour);
 
 class KeyDecoder {
 public:

@@ -239,18 +239,7 @@ void WebHost::FocusLost() { repeatKey_ = {}; }
 
 void WebHost::Deliver(keyboard::PcKey key, const keyboard::Modifiers& modifiers) {
     const keyboard::Translation t = keyboard::Translate(key, modifiers);
-    switch (t.kind) {
-    case keyboard::Translation::Kind::Key:
-        // Deliberate: a full keyboard buffer drops the key, as the BIOS does.
-        machine_.PushKey(t.key);
-        break;
-    case keyboard::Translation::Kind::Break:
-        repeatKey_ = {};
-        machine_.PressBreak();
-        break;
-    case keyboard::Translation::Kind::None:
-        break;
-    }
+    if (keyboard::DeliverTo(machine_, t)) repeatKey_ = {};
 }
 
 void WebHost::RepeatKeys(std::uint64_t nowUs) {

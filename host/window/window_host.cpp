@@ -371,18 +371,7 @@ void WindowHost::Deliver(keyboard::PcKey key) {
         if (t.kind != keyboard::Translation::Kind::None) anyKeyPressed_ = true;
         return;
     }
-    switch (t.kind) {
-    case keyboard::Translation::Kind::Key:
-        // Deliberate: a full keyboard buffer drops the key, as the BIOS does.
-        machine_.PushKey(t.key);
-        break;
-    case keyboard::Translation::Kind::Break:
-        repeatKey_ = {};
-        machine_.PressBreak();
-        break;
-    case keyboard::Translation::Kind::None:
-        break;
-    }
+    if (keyboard::DeliverTo(machine_, t)) repeatKey_ = {};
 }
 
 void WindowHost::RepeatKeys(Clock::time_point now) {

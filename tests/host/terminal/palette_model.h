@@ -28,16 +28,16 @@ struct PaletteModel {
                 const std::size_t semi = body.find(';');
                 const int index = std::stoi(std::string(body.substr(0, semi)));
                 const std::size_t next = body.find(';', semi + 1);
-                std::string_view spec =
+                std::string_view colourText =
                     body.substr(semi + 5, next == std::string_view::npos ? std::string_view::npos : next - semi - 5);
                 std::uint32_t rgb = 0;
                 for (int channel = 0; channel < 3; ++channel) {
-                    const std::size_t slash = spec.find('/');
-                    const std::string digits(spec.substr(0, slash));
+                    const std::size_t slash = colourText.find('/');
+                    const std::string digits(colourText.substr(0, slash));
                     const unsigned long max = (1ul << (4 * digits.size())) - 1;
                     rgb = (rgb << 8) |
                           static_cast<std::uint32_t>((std::stoul(digits, nullptr, 16) * 255 + max / 2) / max);
-                    spec.remove_prefix(slash == std::string_view::npos ? spec.size() : slash + 1);
+                    colourText.remove_prefix(slash == std::string_view::npos ? colourText.size() : slash + 1);
                 }
                 entry[static_cast<std::size_t>(index & 15)] = rgb;
                 ++entriesSet;
