@@ -4,7 +4,7 @@
 PACKAGES := cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             libadplug-dev libsdl2-dev libasound2-dev libvterm-dev tmux ansilove \
             dpkg-dev lintian man-db \
-            libpng-dev zlib1g-dev console-data libx11-dev xvfb xdotool imagemagick
+            libpng-dev zlib1g-dev console-data libx11-dev xvfb xdotool xterm imagemagick python3
 # The browser build's own: make test does not pull emscripten.
 WEB_PACKAGES := emscripten node-acorn chromium python3 xz-utils
 WEB_PORT ?= 8000
