@@ -1,23 +1,25 @@
 """Blister Muffinry, the second opponent: a baker who is himself a muffin, a
-puffed and blistered crown over a pleated paper case, a baker's toque on
-top and a balloon whisk raised in one fist.
+puffed and blistered crown over a pleated paper case, a chef's toque on top,
+one mitt on his hip and a balloon whisk raised in the other fist.
 
-Cel art on a calm ground: black, with one flat blue disc behind him and a
-grey shelf under the case. The light comes from the upper left: every
-material has a lit tone, a mid tone and a shadow tone of its own hue, split
-by one curved terminator, and a black outline wherever two bright colours
-would meet."""
+Cel art on a calm ground: black, with one small blue disc behind the toque
+and a grey counter under the case. The light comes from the upper left: every
+material has a lit, a mid and a shadow tone of its own hue in solid colours,
+split by one curved terminator, and a black outline wherever two bright
+colours would meet."""
+
+import math
 
 import portrait
-from canvas import Canvas, Mix
+from canvas import Canvas
 
-# Baked crust: yellow where the light falls, brown, ▒ of brown in the shadow.
-CRUST_LIT, CRUST, CRUST_DARK = 14, 6, Mix(6, 0, 3)
-# The paper case: light magenta, magenta, ▓ of magenta into the dark.
-CASE_LIT, CASE, CASE_DARK = 13, 5, Mix(5, 0, 3)
+# Baked crust: yellow where the light falls, brown, red-brown in the shadow.
+CRUST_LIT, CRUST, CRUST_DARK = 14, 6, 4
+# The paper case: light magenta, magenta, black in the deepest folds.
+CASE_LIT, CASE, CASE_DARK = 13, 5, 0
 # The toque: white, grey, dark grey.
 HAT_LIT, HAT, HAT_DARK = 15, 7, 8
-WALL, DISC, SHELF = 0, 1, 8
+WALL, DISC, COUNTER = 0, 1, 8
 
 
 def InEllipse(x, y, cx, cy, rx, ry):
@@ -34,10 +36,9 @@ def Cel(c, inside, lit, mid, dark, light, shade):
 
 
 def Backdrop(c):
-    Cel(c, lambda x, y: InEllipse(x + 0.5, y + 0.5, 40, 20, 29, 19.5) and y < 38, DISC, DISC, DISC,
+    """A small disc behind the toque, wholly inside the frame and clear of the caption."""
+    Cel(c, lambda x, y: InEllipse(x + 0.5, y + 0.5, 40, 16, 29, 14.5), DISC, DISC, DISC,
         lambda x, y: False, lambda x, y: False)
-    c.Rect(0, 38, 79, 38, SHELF)
-    c.Rect(0, 39, 79, 39, 0)
 
 
 def Lit(cx, cy, r):
@@ -51,28 +52,28 @@ def Shaded(cx, cy, r):
 
 
 def Case(c):
-    """The paper case, narrowing to its foot, with pleats that follow the taper."""
-    top, foot = 27, 37
+    """The paper case, narrowing to its foot: pleats of solid stripes, each pleat
+    a face turned to the light and one turned away, light magenta and magenta on
+    the lit side, magenta and black on the shadow side."""
+    top, foot = 28, 37
 
     def Half(y):
-        return 17 - 4.0 * (y - top) / (foot - top)
+        return 16.5 - 4.0 * (y - top) / (foot - top)
 
-    def Inside(x, y):
-        return top <= y <= foot and abs(x + 0.5 - 40) <= Half(y)
-
-    Cel(c, Inside, CASE_LIT, CASE, CASE_DARK,
-        lambda x, y: (x + 0.5 - 40) / Half(y) < -0.1,
-        lambda x, y: (x + 0.5 - 40) / Half(y) > 0.5)
-    for k in range(-3, 4):  # pleats: dark lines on the lit paper, darker in the shadow
-        for y in range(top, foot + 1):
-            x = int(round(40 + k * Half(y) / 3.6 - 0.5))
-            if c.px[y][x] == CASE_LIT:
-                c.px[y][x] = CASE
-            elif c.px[y][x] == CASE:
-                c.px[y][x] = CASE_DARK
-            elif c.px[y][x] == CASE_DARK:
-                c.px[y][x] = 0
-    c.Rect(24, 27, 56, 27, 0)  # the shadow under the crown's lip
+    pleats = 6
+    for y in range(top, foot + 1):
+        h = Half(y)
+        for x in range(80):
+            u = (x + 0.5 - 40) / h
+            if abs(u) > 1:
+                continue
+            k, f = divmod((u + 1) / 2 * pleats, 1.0)
+            if k < 4:  # the wider face of each pleat is turned to the light
+                tone = CASE_LIT if f < 0.62 else CASE
+            else:
+                tone = CASE if f < 0.8 or k == pleats - 1 else CASE_DARK
+            c.px[y][x] = tone
+    c.Rect(22, 27, 58, 27, 0)  # the shadow under the crown's lip
 
 
 def Crown(c):
@@ -82,15 +83,17 @@ def Crown(c):
     def Inside(x, y):
         return y <= 26 and any(InEllipse(x + 0.5, y + 0.5, *e) for e in lobes)
 
-    Cel(c, Inside, CRUST_LIT, CRUST, CRUST_DARK, Lit(24, 5, 13), Shaded(24, 5, 32))
-    # Blisters: little round domes baked up on the shadow side, each lit on its upper left.
-    for bx, by in ((54, 12), (58, 17), (52, 20)):
-        c.Rect(bx, by, bx + 2, by + 2, CRUST)
-        c.Rect(bx - 1, by + 1, bx + 3, by + 1, CRUST)
-        c.Set(bx, by, CRUST_LIT)
-        c.Set(bx - 1, by + 1, CRUST_LIT)
-        c.Set(bx + 2, by + 2, CRUST_DARK)
-        c.Set(bx + 3, by + 1, CRUST_DARK)
+    Cel(c, Inside, CRUST_LIT, CRUST, CRUST_DARK, Lit(24, 5, 13), Shaded(22, 4, 38))
+    # Blisters: little round domes baked up on the crust, each lit on its upper left.
+    for bx, by in ((53, 12), (57, 17), (51, 21)):
+        lit, body, dark = (CRUST, CRUST_DARK, 0) if c.px[by + 1][bx + 1] == CRUST_DARK else \
+            (CRUST_LIT, CRUST, CRUST_DARK)
+        c.Rect(bx, by, bx + 2, by + 2, body)
+        c.Rect(bx - 1, by + 1, bx + 3, by + 1, body)
+        c.Set(bx, by, lit)
+        c.Set(bx - 1, by + 1, lit)
+        c.Set(bx + 2, by + 2, dark)
+        c.Set(bx + 3, by + 1, dark)
 
 
 def Face(c):
@@ -109,7 +112,6 @@ def Face(c):
     c.Line(45, 11, 51, 12, 0)
     # A small nose bump: the crust's own shadow under it.
     c.Rect(40, 20, 41, 20, CRUST_DARK)
-    c.Set(39, 19, CRUST_LIT if c.px[19][39] == CRUST_LIT else CRUST)
     # A wide grin: black lips round a red mouth and a light red tongue.
     c.Line(33, 21, 36, 23, 0)
     c.Line(36, 24, 44, 24, 0)
@@ -122,60 +124,91 @@ def Face(c):
 
 
 def Hat(c):
-    """The baker's toque: a band and three puffs spilling over it, lit from the left."""
-    puffs = [(34.5, 4, 5, 3.2), (40, 2.8, 5.2, 2.8), (45.5, 4, 5, 3.2)]
+    """The chef's toque: a pleated band and three round puffs spilling over it,
+    each puff lit on its own upper left, the far one in shadow."""
+    # The band, narrower than the puffs: lit left, grey, dark grey at the right.
+    Cel(c, lambda x, y: 7 <= y <= 10 and 33 <= x <= 47, HAT_LIT, HAT, HAT_DARK,
+        lambda x, y: x < 38, lambda x, y: x >= 44)
+    for x in (35, 39, 43):  # its pleats
+        c.Rect(x, 8, x, 10, HAT if x < 38 else HAT_DARK)
+    c.Rect(33, 11, 47, 11, 0)  # and its shadow on the crown
+    # The crown of the toque: one soft top whose outline swells into three puffs,
+    # lit on the left, grey on the right, a seam running down from each dip.
+    bumps = [(34.5, 4.4, 4.6, 3.6), (40, 3.6, 5.2, 3.0), (45.5, 4.4, 4.6, 3.6), (40, 5.4, 10.2, 2.3)]
 
-    def Puff(x, y):
-        return y <= 6 and any(InEllipse(x + 0.5, y + 0.5, *p) for p in puffs)
+    def Top(x, y):
+        return y <= 7 and any(InEllipse(x + 0.5, y + 0.5, *e) for e in bumps)
 
-    Cel(c, Puff, HAT_LIT, HAT, HAT_DARK, Lit(31, -2, 10), Shaded(31, -2, 16))
-    for x in range(29, 52):  # the fold between the puffs and the band
-        if c.px[6][x] not in (DISC, WALL):
-            c.px[6][x] = 0
-    c.px[5][40] = HAT  # the puffs' seams
-    c.px[5][45] = HAT_DARK
-    Cel(c, lambda x, y: 7 <= y <= 9 and 32 <= x <= 48, HAT_LIT, HAT, HAT_DARK,
-        lambda x, y: x < 38, lambda x, y: x >= 45)
-    c.Rect(32, 10, 48, 10, 0)  # and the band's shadow on the crown
+    Cel(c, Top, HAT_LIT, HAT, HAT, lambda x, y: x + 0.6 * y < 44.5, lambda x, y: False)
+    for sx, y0, y1 in ((37, 1, 5), (43, 1, 5)):
+        for y in range(y0, y1 + 1):
+            if Top(sx, y):
+                c.px[y][sx] = HAT if c.px[y][sx] == HAT_LIT else 0
+    for x in range(28, 53):  # the top's soft underside where it meets the crown
+        if Top(x, 7) or Top(x, 6):
+            if not 33 <= x <= 47:
+                c.px[7][x] = 0
+    c.Rect(33, 7, 47, 7, 0)  # the fold between the top and the band
+
+
+def Tube(c, pts, width):
+    """A dough arm along pts: black outline, brown body and a yellow lit edge,
+    an offset stroke towards the light."""
+    for colour, w, (dx, dy) in ((0, width + 1.8, (0, 0)), (CRUST, width, (0, 0)),
+                                (CRUST_LIT, width - 2.8, (-0.6, -1.2))):
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            c.Line(x0 + dx, y0 + dy, x1 + dx, y1 + dy, colour, width=w)
+
+
+def Mitt(c, cx, cy, rx, ry):
+    """A round dough paw, lit on its upper left like the arms."""
+    c.Ellipse(cx, cy, rx + 0.9, ry + 0.9, 0)
+    c.Ellipse(cx, cy, rx, ry, CRUST_DARK)
+    c.Ellipse(cx - 0.4, cy - 0.5, rx - 0.5, ry - 0.5, CRUST)
+    c.Ellipse(cx - 1.0, cy - 1.0, rx * 0.45, ry * 0.4, CRUST_LIT)
 
 
 def Arms(c):
-    """Stubby dough arms: one fist on the case's hip, one raising the whisk."""
-    for pts in (((25, 29), (17, 31), (21, 35)), ((55, 28), (63, 25))):
-        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
-            c.Line(x0, y0, x1, y1, 0, width=4.4)
-        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
-            c.Line(x0, y0, x1, y1, CRUST, width=2.6)
-        (x0, y0), (x1, y1) = pts[0], pts[1]
-        c.Line(x0 + (x1 - x0) * 0.45, y0 + (y1 - y0) * 0.45 - 1, x1, y1 - 1, CRUST_LIT, width=1)
-    # The whisk's handle: grey, lit on its left edge, in the right fist.
-    c.Rect(64, 14, 66, 25, 0)
-    c.Rect(65, 15, 65, 25, 7)
-    # The balloon of wires: four wires from the handle's tip to a round top.
-    import math
-    for y in range(1, 16):
-        t = (y - 1) / 14.0
-        hw = 5.2 * math.sin(math.pi * max(0.04, t) ** 0.55)
-        for f, lit in ((-1, 15), (-0.4, 15), (0.4, 7), (1, 7)):
-            c.Set(65 + f * hw, y, lit)
-    c.Rect(63, 1, 67, 1, 15)
-    c.Set(66, 1, 7)
-    c.Set(67, 1, 7)
-    for fx, fy in ((21, 35), (64, 25)):  # the fists, round and lit from the left
-        c.Ellipse(fx, fy, 2.6, 2.4, 0)
-        c.Ellipse(fx, fy, 1.8, 1.6, CRUST)
-        c.Set(fx - 1, fy - 1, CRUST_LIT)
-        c.Set(fx, fy - 1, CRUST_LIT)
+    """Two stubby dough arms: a mitt on the hip, and a fist raising the whisk."""
+    # His right arm (on the left): out from under the crown to a round elbow, back to the hip.
+    Tube(c, ((22, 27.5), (14.5, 31), (20, 35.5)), 4.4)
+    Mitt(c, 21.5, 34.5, 3, 2.5)
+    c.Set(23, 32, 0)  # the thumb's crease, the thumb hooked over the case's rim
+    # His left arm: out and up to the fist beside the crown.
+    Tube(c, ((57.5, 28), (65, 31), (65.5, 27)), 4.2)
+    Whisk(c)
+    Mitt(c, 65.5, 24.5, 3.1, 2.6)
+    c.Rect(65, 25, 67, 25, 0)  # the curled fingers
+    c.Rect(64, 27, 67, 29, 0)  # the handle's end below the fist
+    c.Rect(65, 27, 66, 28, 7)
+    c.Set(65, 27, 15)
+
+
+def Whisk(c):
+    """The whisk: a grey handle and a balloon of wires lit on the left."""
+    c.Rect(64, 15, 67, 23, 0)
+    c.Rect(65, 16, 66, 23, 7)
+    c.Rect(65, 16, 65, 21, 15)
+    for y in range(2, 17):
+        t = (y - 2) / 14.0
+        hw = 4.6 * math.sin(math.pi * max(0.05, t) ** 0.6)
+        for f, lit in ((-1, 15), (-0.35, 15), (0.35, 7), (1, 7)):
+            x = 65.5 + f * hw
+            c.Set(x - 0.5, y, lit)
+    c.Rect(63, 2, 68, 2, 15)
+    c.Rect(66, 2, 68, 2, 7)
 
 
 def Draw():
     c = Canvas(WALL)
     Backdrop(c)
-    Arms(c)
     Case(c)
     Crown(c)
     Face(c)
     Hat(c)
+    Arms(c)
+    c.Rect(0, 38, 79, 38, COUNTER)
+    c.Rect(0, 39, 79, 39, 0)
     portrait.Nameplate(c, "Blister Muffinry", [15, 14, 6], None)
     return c
 
