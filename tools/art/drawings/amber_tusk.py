@@ -11,9 +11,9 @@ terminators; black outlines part bright colours that meet."""
 import math
 
 import portrait
-from canvas import Canvas, Mix
+from canvas import Canvas
 
-FUR_LIT, FUR, FUR_DARK = 14, 6, Mix(6, 0, 3)
+FUR_LIT, FUR, FUR_DARK = 14, 6, 4
 SNOUT_LIT, SNOUT = 12, 4
 TUSK_LIT, TUSK = 15, 7
 IRON_EDGE, IRON, IRON_DARK = 15, 7, 8
@@ -48,6 +48,21 @@ def Cel(c, inside, lit, mid, dark, light, shade):
                 c.px[y][x] = lit if light(px, py) else (dark if shade(px, py) else mid)
 
 
+def RimCel(c, inside, lit, mid, dark, lit_depth=(1.6, 2.2), dark_depth=(3.2, 2.6)):
+    """Cel tones by the form's own outline: a lit band along its upper left
+    edge, a shadow band along its lower right edge, the mid tone between."""
+    def Tone(x, y):
+        if not inside(x - lit_depth[0], y - lit_depth[1]):
+            return lit
+        if not inside(x + dark_depth[0], y + dark_depth[1]):
+            return dark
+        return mid
+    for y in range(c.H):
+        for x in range(c.W):
+            if inside(x + 0.5, y + 0.5):
+                c.px[y][x] = Tone(x + 0.5, y + 0.5)
+
+
 # One light for the whole figure: near this point lies in light, far from it in shadow.
 LIGHT = (24, 2)
 
@@ -66,27 +81,24 @@ def Backdrop(c):
     Cel(c, lambda x, y: InPoly(x, y, ridge), RIDGE, RIDGE, RIDGE, Lit(0), Shaded(999))
 
 
+# The shoulders' outline: a cape of fur falling in big locks, each tip pointing out and down.
+SHOULDER = [(40, 27), (24, 28.5), (17, 30.5), (20, 31.5), (12, 33), (14.5, 34), (7, 36), (9.5, 37), (3, 39.5),
+            (3, 46)]
+SHOULDER = SHOULDER + [(80 - x, y) for x, y in reversed(SHOULDER)]
+
+
 def Shoulders(c):
-    Cel(c, lambda x, y: InEllipse(x, y, 40, 45, 36, 15) or InEllipse(x, y, 40, 32, 20, 6), FUR_LIT, FUR, FUR_DARK, Lit(26), Shaded(44))
+    RimCel(c, lambda x, y: InPoly(x, y, SHOULDER), FUR_LIT, FUR, FUR_DARK, (1.2, 1.6), (3.0, 2.5))
+    for y in range(c.H):  # only the near shoulder's locks catch the light
+        for x in range(c.W):
+            if c.px[y][x] == FUR_LIT and x > 36:
+                c.px[y][x] = FUR
 
 
-# Bristles standing up along the shoulders' top.
-def ShoulderTufts(c):
-    for tx in (9, 15, 21, 59, 65, 71):
-        ty = 45 - 15 * math.sqrt(max(0.0, 1 - ((tx - 40) / 36.0) ** 2))
-        d = -1 if tx < 40 else 1
-        pts = [(tx - 2.5, ty + 3), (tx + d * 2.5, ty - 3), (tx + 2.5, ty + 3)]
-        Cel(c, lambda x, y: InPoly(x, y, pts), FUR_LIT, FUR, FUR_DARK, Lit(26), Shaded(44))
-
-
-# The head, from the front: a broad skull, bristly cheek tufts, a heavy muzzle.
-EAR = [(27, 11), (16, 1), (34, 7)]
-EAR_IN = [(27.5, 9), (19.5, 3.5), (31.5, 7)]
-CHEEK = [(24, 16), (14, 27), (22, 25), (19, 32), (30, 28)]
-CREST = []
-for _i, _x in enumerate(range(31, 50, 3)):
-    _lean = (_i - 3) * 0.8
-    CREST.append([(_x - 1.6, 9), (_x + 0.5 + _lean, 0.5 + abs(_i - 3) * 1.1), (_x + 2.6, 9)])
+# The head, from the front: a broad skull, cheek tufts, a heavy muzzle.
+EAR = [(25, 13), (15, 1.5), (35, 6)]
+EAR_IN = [(26.5, 10), (18.5, 4), (32, 6.8)]
+CHEEK = [(24, 16), (15, 26), (21, 25.5), (19, 31), (30, 28)]
 
 
 def Head(c):
@@ -94,17 +106,26 @@ def Head(c):
         return (InEllipse(x, y, 40, 14, 15, 9) or InEllipse(x, y, 40, 21, 17, 8) or InEllipse(x, y, 40, 27, 10, 6)
                 or InPoly(x, y, CHEEK) or InPoly(x, y, Mirror(CHEEK)))
 
-    for ear in (EAR, Mirror(EAR)):
-        Cel(c, lambda x, y, e=ear: InPoly(x, y, e), FUR_LIT, FUR, FUR_DARK, Lit(8), Shaded(40))
-    for ear in (EAR_IN, Mirror(EAR_IN)):
-        Cel(c, lambda x, y, e=ear: InPoly(x, y, e), SNOUT, SNOUT, 0, Lit(0), Shaded(40))
-    Cel(c, Skull, FUR_LIT, FUR, FUR_DARK, Lit(15), Shaded(37))
-    for spike in CREST:  # the bristled crest along the top of the skull, each bristle edged black
-        Cel(c, lambda x, y, s=spike: InPoly(x, y, s), FUR_LIT, FUR, FUR_DARK, Lit(11), Shaded(34))
-        for y in range(1, 9):
-            x0 = spike[0][0] + (spike[1][0] - spike[0][0]) * (9 - y) / (9 - spike[1][1])
-            if c.px[y][int(x0 - 0.5)] != SKY:
-                c.Set(x0 - 1, y, 0)
+    # Ears: pointed, brown, the dark inner ear facing us; the far one in shadow.
+    for ear, inner, lit in ((EAR, EAR_IN, True), (Mirror(EAR), Mirror(EAR_IN), False)):
+        Cel(c, lambda x, y, e=ear: InPoly(x, y, e), FUR, FUR, FUR_DARK, Lit(0),
+            (lambda x, y: False) if lit else (lambda x, y: x > 56))
+        Cel(c, lambda x, y, e=inner: InPoly(x, y, e), FUR_DARK, FUR_DARK, 0, Lit(0),
+            lambda x, y: abs(x - 40) < 12.5)
+    RimCel(c, Skull, FUR_LIT, FUR, FUR_DARK, (1.4, 2.2), (3.5, 2.5))
+    for y in range(c.H):  # only the skull's upper left catches the light; its lower rim stays brown
+        for x in range(c.W):
+            if c.px[y][x] == FUR_LIT and (x > 44 or y > 24) and Skull(x + 0.5, y + 0.5):
+                c.px[y][x] = FUR
+    # The mane: one clean ridge of short bristles along the crown, dark, its
+    # tips evenly toothed, lit on its left flank.
+    for x in range(35, 46):
+        top = int(math.ceil(1.5 + ((x - 40) / 5.0) ** 2 * 3.0 + (0.0 if x % 2 else 1.0)))
+        c.Set(x, top - 1, 0)
+        for y in range(top, 8):
+            c.px[y][x] = FUR if x < 40 else FUR_DARK
+    c.Rect(34, 5, 34, 7, 0)
+    c.Rect(46, 5, 46, 7, 0)
 
     # The muzzle's bridge between the eyes, coming forward: lit on its left, shadowed on its right.
     c.Rect(37, 13, 38, 20, FUR_LIT)
@@ -128,20 +149,23 @@ def Head(c):
     c.Line(33, 30, 36, 31, 0)
     c.Line(36, 31, 44, 31, 0)
     c.Line(44, 31, 47, 30, 0)
-    c.Rect(36, 32, 44, 32, FUR_DARK)
 
-    # Tusks: up from the lower jaw, curving out past the snout; ivory, grey on the underside.
+    # Tusks: great ivory hooks up from the lower jaw, curving out and up past the
+    # snout; white, a grey edge on their shadow side, outlined black.
     for d in (-1, 1):
+        p0, p1, p2 = (40 + d * 5.5, 30), (40 + d * 14, 32), (40 + d * 15, 20)
         path = []
-        for i in range(15):
-            t = i / 14.0
-            path.append((40 + d * (6 + 10 * t - 3 * t * t), 31 - 4 * t - 9 * t * t, 2.8 - 1.8 * t))
+        for i in range(24):
+            t = i / 23.0
+            x = (1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * p1[0] + t * t * p2[0]
+            y = (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * p1[1] + t * t * p2[1]
+            path.append((x, y, 4.0 - 3.2 * t))
         for x, y, w in path:
-            c.Line(x, y, x, y, 0, width=w + 1.6)
+            c.Line(x, y, x, y, 0, width=w + 1.8)
         for x, y, w in path:
-            c.Line(x, y, x, y, TUSK if d > 0 else TUSK_LIT, width=w)
-        for x, y, w in path[:12]:
-            c.Set(x + d * w * 0.3, y + w * 0.45, TUSK if d < 0 else 8)
+            c.Line(x, y, x, y, TUSK_LIT, width=w)
+        for x, y, w in path[2:-2]:  # the shadow edge along the inner, lower side
+            c.Set(x - d * w * 0.35, y + w * 0.35, TUSK)
 
 
 def Collar(c):
@@ -149,9 +173,15 @@ def Collar(c):
     band = lambda x, y: InEllipse(x, y, 40, 30, 21, 7) and not InEllipse(x, y, 40, 28, 21, 6.2) and y > 32  # noqa: E731
     Cel(c, lambda x, y: band(x, y) or (band(x, y - 1) or band(x, y + 1)), 0, 0, 0, Lit(0), Shaded(999))
     Cel(c, band, IRON, IRON, IRON_DARK, Lit(0), lambda x, y: x > 50)
-    for sx in (27, 40, 53):
-        y = 34 if sx == 40 else 33
-        c.Set(sx, y + 1, 15 if sx < 45 else IRON_DARK)
+    for sx in range(24, 57, 4):  # rivets along its middle, lit on the light side
+        y = next((y for y in range(30, 40) if band(sx + 0.5, y + 0.5)), None)
+        if y is not None:
+            c.Set(sx, y + 1, 15 if sx < 44 else 0)
+    for sx in (30, 40, 50):  # and three iron spikes below it
+        y = max(y for y in range(30, 40) if band(sx + 0.5, y + 0.5))
+        c.Rect(sx - 1, y + 1, sx + 1, y + 1, 0)
+        c.Set(sx, y + 1, IRON if sx < 45 else IRON_DARK)
+        c.Set(sx, y + 2, 0)
 
 
 def Axe(c):
@@ -185,7 +215,6 @@ def Draw():
     Backdrop(c)
     Axe(c)
     Shoulders(c)
-    ShoulderTufts(c)
     Head(c)
     Collar(c)
     portrait.Nameplate(c, "Amber Tusk", [15, 14, 6], 0)
