@@ -15,7 +15,7 @@ def Rails(c, x0, x1, top, bottom):
 # The streak's pixel rows, from the ball's top row down: how far each reaches
 # back from the ball. The middle rows reach furthest, so the streak tapers to
 # a point behind the ball like a comet's tail.
-COMET = (0, 4, 14, 24, 4, 0)
+COMET = (0, 0, 12, 22, 0, 0)
 
 
 def Comet(c, head, y, lengths=COMET, near=0.2):

@@ -28,7 +28,7 @@ def Draw():
             c.px[y][x] = 7
     house.Paddle(c, 4, 37, 43)
     house.Paddle(c, 56, 35, 41)
-    title_court.Comet(c, 35, 36, (0, 3, 11, 18, 3, 0), near=0.15)
+    title_court.Comet(c, 35, 36, (0, 0, 10, 17, 0, 0), near=0.2)
     house.Ball(c, 36, 36, title_court.BIG_BALL)
     return c
 
