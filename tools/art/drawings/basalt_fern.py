@@ -13,9 +13,10 @@ import portrait
 from canvas import Canvas, Mix, CellOf
 
 SKY, EMBER, GLOW = 1, 4, 12
-LIT, MID, DARK, EDGE = 7, 8, Mix(8, 0, 1), 15  # the stone: lit, mid, shadow (░ of grey on black), a lit edge
+LIT, MID, DARK, EDGE = 7, 7, 8, 15  # the stone: lit and front planes, the shadow side, a lit edge
+CRACK = 8  # the seams between basalt columns, a line of the shadow tone
 LEAF, LEAF_SHADE = 10, 2
-SHIFT, DROP = -3, 2  # where the figure stands
+SHIFT, DROP = -3, 3  # where the figure stands
 
 # What a pixel turns into when it shares a cell with a brighter neighbour it
 # cannot sit beside: the rock steps back to its own dark, the glow to its ember.
@@ -32,30 +33,52 @@ def Outline(c, pts, colour=0):
 
 
 def Head(c):
-    """A boulder head cut in facets, a heavy brow over ember eyes."""
+    """A boulder head cut in facets: the crown and the left of the face take
+    the light, the right side one flat shadow; the crown is split into the
+    tops of basalt columns, a moss patch on its lit side; a heavy brow over
+    ember eyes, and a stern mouth above a shaded jaw."""
     rim = [(25, 12), (31, 7), (40, 5), (50, 6), (56, 11), (58, 21), (56, 29), (49, 33), (36, 33), (27, 30), (23, 21)]
-    Facet(c, rim, MID)
-    Facet(c, [(25, 12), (31, 7), (40, 5), (50, 6), (56, 11), (47, 12), (33, 12)], LIT)      # the crown, lit
-    Facet(c, [(25, 12), (33, 12), (32, 22), (30, 31), (27, 30), (23, 21)], LIT)            # the left cheek, lit
-    Facet(c, [(56, 11), (47, 12), (48, 21), (50, 33), (56, 29), (58, 21)], DARK)           # the right side, shaded
-    Facet(c, [(33, 12), (47, 12), (48, 14), (32, 14)], LIT)                               # the brow ledge
-    c.Line(32, 15, 48, 15, 0)                                                           # its shadow
-    c.Line(31, 7, 40, 5, EDGE)
+    Facet(c, rim, LIT)
+    # The shadow side: one flat tone behind a clean terminator.
+    Facet(c, [(50, 6), (56, 11), (58, 21), (56, 29), (49, 33), (50, 24), (49, 14), (47, 8)], DARK)
+    # The jaw turns down out of the light.
+    Facet(c, [(29, 30), (36, 31), (49, 30), (49, 33), (36, 33), (27, 30)], DARK)
+    # Columns of basalt across the crown: a few straight seams, the tops
+    # of the columns standing at different heights, one lit ledge.
+    c.Line(34, 8, 34, 12, CRACK)
+    c.Line(35, 8, 38, 8, CRACK)
+    c.Line(43, 6, 43, 10, CRACK)
+    c.Line(43, 10, 48, 10, CRACK)
+    c.Line(44, 9, 47, 9, EDGE)
     c.Line(25, 12, 31, 7, EDGE)
+    c.Line(31, 7, 40, 5, EDGE)
+    # A patch of moss on the lit shoulder of the crown.
+    for x, y, v in ((28, 11, 10), (29, 11, 10), (30, 11, 10), (29, 10, 10), (30, 10, 2), (31, 11, 2),
+                    (28, 12, 2), (29, 12, 2)):
+        c.Set(x, y, v)
+    # The brow: a lit ledge over a black shadow.
+    Facet(c, [(32, 13), (49, 13), (49, 14), (32, 14)], EDGE)
+    c.Line(31, 15, 49, 15, 0)
     # Ember eyes deep in their sockets.
     for ex in (36, 44):
         c.Rect(ex - 2, 16, ex + 2, 18, 0)
         c.Rect(ex - 1, 17, ex + 1, 17, GLOW)
         c.Set(ex, 17, 14)
-    # The nose: a wedge, lit on the left, its shadow to the right.
-    Facet(c, [(40, 16), (38, 23), (40, 24)], LIT)
-    Facet(c, [(40, 16), (40, 24), (43, 24)], 0)
-    # The mouth: a crack with the glow deep inside.
-    c.Line(34, 27, 46, 27, 0)
-    c.Line(36, 28, 44, 28, 0)
+    # The nose: a wedge, its ridge lit, its far side in shadow, black beneath.
+    Facet(c, [(40, 16), (42, 23), (38, 23)], DARK)
+    c.Line(40, 16, 38, 22, EDGE)
+    c.Line(38, 24, 42, 24, DARK)
+    # The mouth: a hard crack turned down at both ends, the lower lip's
+    # shadow under it.
+    c.Rect(35, 26, 45, 27, 0)
+    c.Set(34, 28, 0)
+    c.Set(46, 28, 0)
+    c.Set(33, 29, 0)
+    c.Set(47, 29, 0)
+    c.Line(37, 28, 43, 28, DARK)
     # A seam across the cheek where the rock once split.
-    c.Line(26, 24, 31, 25, 0)
-    c.Line(51, 20, 55, 22, 0)
+    c.Line(25, 24, 29, 25, CRACK)
+    c.Line(52, 19, 55, 21, 0)
     Outline(c, rim)
 
 
@@ -64,16 +87,36 @@ def Shoulders(c):
     Facet(c, [(36, 30), (46, 30), (48, 40), (34, 40)], 0)
     left = [(4, 40), (8, 32), (18, 27), (32, 28), (38, 33), (38, 40)]
     right = [(42, 40), (42, 33), (48, 28), (62, 27), (72, 32), (76, 40)]
-    Facet(c, left, MID)
+    Facet(c, left, DARK)
     Facet(c, [(8, 32), (18, 27), (32, 28), (28, 33), (12, 34)], LIT)
     c.Line(8, 32, 18, 27, EDGE)
-    Facet(c, right, MID)
+    Facet(c, right, DARK)
     Facet(c, [(48, 28), (62, 27), (64, 32), (46, 33)], LIT)
-    Facet(c, [(62, 27), (72, 32), (76, 40), (64, 40), (64, 32)], DARK)
+    Facet(c, [(62, 27), (72, 32), (76, 40), (64, 40), (64, 32)], 0)
+    c.Line(64, 32, 64, 39, DARK)
     c.Line(28, 33, 26, 40, 0)
     c.Line(12, 34, 14, 40, 0)
     Outline(c, left)
     Outline(c, right)
+
+
+def Sky(c):
+    """A calm night: a thin moon low on the right, a few stars."""
+    moon = ["..YY",
+            ".YY.",
+            "YY..",
+            "YY..",
+            "YY..",
+            ".YY.",
+            "..YY"]
+    for dy, line in enumerate(moon):
+        for dx, ch in enumerate(line):
+            if ch == "Y":
+                c.Set(71 + dx, 6 + dy, 14)
+    for col, row in ((4, 4), (24, 3), (22, 9), (3, 13), (54, 3), (67, 12), (78, 14), (61, 4)):
+        if any(c.px[y][col - 1] != SKY for y in range(2 * row - 4, 2 * row + 2)):
+            continue  # only open sky, clear of the figure
+        c.Cell(col, row, "\u00b7", 15 if (col + row) % 3 else 7, SKY)
 
 
 def Frond(c, x, y, height, bend, leaflet, stalk=3):
@@ -133,11 +176,11 @@ def Draw():
     Shoulders(f)
     Head(f)
 
-    # Ferns: a big arching frond and a young one from each shoulder.
+    # Ferns: a big arching frond from each shoulder, a young one unrolling
+    # from the crown.
     Frond(f, 16, 29, 20, 4, 6)
-    Frond(f, 24, 28, 11, 3, 4, 2)
     Frond(f, 64, 29, 20, -4, 6)
-    Frond(f, 56, 28, 11, -3, 4, 2)
+    Frond(f, 37, 6, 6, -2, 3, 1)
 
     # The figure stands a little left of the middle, so the gallery, which
     # shows drawing columns 7-68, keeps both of his fronds whole.
@@ -146,6 +189,7 @@ def Draw():
             if f.px[y][x] is not None and 0 <= x + SHIFT < 80 and y + DROP < 40:
                 c.px[y + DROP][x + SHIFT] = f.px[y][x]
     Resolve(c)
+    Sky(c)
     portrait.Nameplate(c, "Basalt Fern", [15, 10, 2], 0)
     return c
 
