@@ -57,7 +57,7 @@ def Coat(c):
     c.Line(43, 33, 43, 39, 0)
     # Lapels: the left lit, the right in the coat's shade.
     Shape(c, [(34, 29), (38, 31), (43, 39), (39, 39), (33, 33)], COAT_LIT)
-    Shape(c, [(52, 29), (48, 31), (43, 39), (47, 39), (53, 33)], COAT)
+    Shape(c, [(52, 29), (48, 31), (43, 39), (47, 39), (53, 33)], COAT_DARK)
     # The breast pocket with two pens.
     c.Line(55, 35, 62, 35, 0)
     c.Rect(57, 32, 57, 34, 12)
@@ -78,9 +78,9 @@ def Head(c):
         return SKIN if x > 36 or y > 25 else SKIN
 
     c.Ellipse(cx, cy, rx, ry, face)
-    # The lit planes of the human half: the cheekbone and the brow.
-    # The jaw's shadow under the cheek, the shadow under the chin.
-    c.Line(38, 29, 44, 29, SKIN_DARK)
+    # The lit planes of the human half, facing the light: the forehead and
+    # the cheekbone; the jaw turns away into shadow.
+    c.Line(37, 13, 39, 13, SKIN_LIT)
     c.Line(seam(20), 8, seam(20), 20, 0)
     for y in range(20, 30):
         c.Set(seam(y), y, 0)
@@ -95,20 +95,29 @@ def Head(c):
     c.Rect(37, 17, 42, 17, 0)
     c.Rect(37, 18, 42, 18, 15)
     c.Rect(39, 18, 40, 18, 1)
-    c.Rect(37, 19, 42, 19, SKIN_DARK)
+    c.Rect(37, 19, 42, 19, SKIN_DARK)  # the shadow under the brow's bone
     # The machine eye: a red lens in a dark socket.
     c.Rect(46, 16, 50, 19, 0)
     c.Rect(47, 17, 49, 17, 12)
     c.Rect(47, 18, 49, 18, 4)
     c.Set(47, 17, 15)
-    # Nose: lit ridge, its shadow to the right and below.
-    c.Rect(43, 19, 43, 23, SKIN_DARK)
-    c.Rect(41, 24, 43, 24, 0)
+    # Nose: a lit ridge, its shadow to the right, clear of the plate's seam.
+    c.Rect(40, 22, 40, 23, SKIN_LIT)
+    c.Rect(41, 21, 41, 23, 0)
+    c.Rect(39, 24, 42, 24, 0)
     # A thin, unamused mouth running on into the plate's grille.
     c.Rect(38, 26, 44, 26, 0)
     c.Rect(39, 27, 43, 27, SKIN_DARK)
     for gx in (47, 49):
         c.Rect(gx, 25, gx, 27, 0)
+    # Safety goggles pushed up on his hair: a strap, two lenses catching the light.
+    c.Rect(34, 9, 52, 9, STEEL)
+    for lx in (37, 45):
+        c.Rect(lx - 1, 6, lx + 4, 10, STEEL_LIT)
+        c.Rect(lx, 7, lx + 3, 7, 11)
+        c.Rect(lx, 8, lx + 3, 9, 3)
+        c.Set(lx, 7, 15)
+    c.Line(42, 8, 43, 8, STEEL)
     Outline(c, [(int(cx + rx * 0.99 * __import__("math").cos(a / 20.0 * 6.2832)),
                  int(cy + ry * 0.99 * __import__("math").sin(a / 20.0 * 6.2832))) for a in range(20)])
 
@@ -117,9 +126,6 @@ def Flask(c):
     """A conical flask held up in his gloved hand, the arm in its white
     sleeve beneath."""
     # The sleeve rising from the shoulder, outlined against the coat.
-    sleeve = [(10, 40), (12, 33), (14, 31), (28, 31), (29, 33), (28, 40)]
-    Shape(c, sleeve, lambda x, y: COAT_LIT if x < 18 else COAT)
-    Shape(c, [(13, 30), (29, 30), (29, 32), (13, 32)], lambda x, y: COAT_LIT if x < 22 else COAT)  # the cuff
     # The glass: lip, neck and cone, the brew in its lower half; the glass
     # is clear, so the wall shows through it above the brew.
     top = 6
@@ -137,15 +143,36 @@ def Flask(c):
         c.Set(x, y + 1, 15)
     Outline(c, [(18, top - 1), (24, top - 1), (24, top + 7), (30, top + 17), (29, top + 19), (13, top + 19),
                 (12, top + 17), (18, top + 7)])
-    # The glove cups the flask's base: the thumb over its left corner, three
-    # fingertips curled up over its right, the palm beneath.
-    Shape(c, [(10, 21), (13, 21), (14, 26), (10, 26)], lambda x, y: GLOVE if x < 12 else GLOVE_DARK)
-    for k, (x0, y0) in enumerate(((26, 22), (28, 21), (30, 22))):
-        c.Rect(x0, y0, x0 + 1, 26, lambda x, y: GLOVE if x == x0 else GLOVE_DARK)
-        c.Line(x0, y0 - 1, x0 + 1, y0 - 1, 0)
-        c.Line(x0 + 2, y0, x0 + 2, 26, 0)
-    c.Line(25, 22, 25, 26, 0)
-    Shape(c, [(10, 26), (33, 26), (32, 29), (11, 29)], lambda x, y: GLOVE if y < 28 else GLOVE_DARK)  # the palm
+    Hand(c)
+
+
+def Hand(c):
+    """His gloved hand holds the flask up from beneath: the thumb up its left
+    side, four fingers curled round its right, each lit along its top with a
+    bright knuckle, the heel of the hand under the base, the wrist and the
+    glove's cuff over the coat sleeve."""
+    # The sleeve, narrowed to the forearm, and the fold where it meets the coat.
+    Shape(c, [(11, 40), (13, 34), (28, 34), (30, 40)], lambda x, y: COAT_LIT if x < 20 else COAT)
+    c.Poly([(29, 34), (33, 34), (34, 40), (30, 40)], COAT_DARK)
+    # The glove's cuff, rolled over the sleeve.
+    Shape(c, [(14, 31), (27, 31), (28, 34), (13, 34)], lambda x, y: GLOVE_DARK if y == 33 else GLOVE)
+    # The wrist and the heel of the hand, a bowl under the flask's base.
+    Shape(c, [(12, 26), (32, 26), (31, 28), (26, 30), (17, 30), (13, 28)],
+          lambda x, y: GLOVE if x < 22 and y < 29 else GLOVE_DARK)
+    # The thumb up the left of the cone, its tip over the glass.
+    Shape(c, [(11, 26), (11, 21), (13, 19), (15, 20), (14, 23), (14, 26)], lambda x, y: GLOVE if x < 13 else GLOVE_DARK)
+    c.Set(12, 21, 15)
+    # Four fingers round the right of the cone, one cell each: lit tops,
+    # dark undersides, the knuckles to the right.
+    for y, tip in ((18, 26), (20, 27), (22, 28), (24, 28)):
+        c.Rect(tip, y, 32, y, GLOVE)
+        c.Rect(tip, y + 1, 32, y + 1, GLOVE_DARK)
+        c.Set(tip - 1, y, 0)
+        c.Set(tip - 1, y + 1, 0)
+        c.Set(33, y, 0)
+        c.Set(33, y + 1, 0)
+        c.Set(31, y, 15)
+    c.Line(26, 17, 32, 17, 0)
 
 
 def Resolve(c):
