@@ -59,12 +59,12 @@ HAT = [
     # 0         1         2         3         4
     # 0123456789012345678901234567890123456789012
     "......................kkkk...................",   # y0
-    "..............kkk....kwwgGk..................",   # 1  plume tip, comb
-    "...........kkwwwwk..kwwwgGk..................",   # 2
-    ".........kkwwwggggkkwwwggGk..................",   # 3
-    "........kwwwggkkggkkwwwggGGk.................",   # 4
-    "........kwggk...kkwwwwwgggGGkk...............",   # 5
-    ".........kk....kwwwwwwggggGGGGk..............",   # 6
+    "...........kkkkk.....kwwgGk..................",   # 1  plume, comb
+    ".........kkwwwwwkk..kwwwgGk..................",   # 2
+    "........kwwwwwwgggkkwwwggGk..................",   # 3
+    ".......kwwwwggggggkwwwwggGGk.................",   # 4
+    ".......kwwgggkkkkkwwwwwgggGGkk...............",   # 5
+    "........kkkk...kwwwwwwwggggGGGGk.............",   # 6
     "..............kwwwwwwgggggGGGGk..............",   # 7
     "..kk.........kwwwwwwgggggGGGGGGk.........kk..",   # 8
     "..kwwk.......kwwwwwgggggGGGGGGGk.......kggk..",   # 9
