@@ -11,69 +11,128 @@ SKIN_LIT = Ramp("12/6:1")[0]
 SKIN_DARK = Ramp("6/0:2")[0]
 
 # Hand-placed pixels: one letter a pixel, '.' leaves what lies beneath.
+SHADOW = Ramp("0/6:2")[0]   # the skin's shadow: a shade of black over brown
 INK = {
     "k": 0, "B": 1,
-    "H": 12, "h": 4,                        # hair: lit strands, red shadow
-    "L": 12, "S": 6, "d": SKIN_DARK,
+    "H": 12, "h": 4,                        # hair: lit, red shadow
+    "L": 12, "S": 6, "d": SHADOW,
     "W": 15, "b": 9, "n": 1,                # eye white, iris, its dark
-    "R": 4, "P": 12,                        # lips
+    "R": 4, "P": 12,                        # brows and lips
     "w": 15, "g": 7, "G": 8,                # steel: lit, mid, shadow
     "Y": 14, "y": 6,                        # the halberd's ash shaft
 }
 
-# Head and hair from the hat brim to the shoulders: pixel x 22-54, y 14-39.
-# Face centre x 38. Her hair falls in two long locks, the lit one on our left.
-HEAD = [
-    # 0123456789012345678901234567890123
-    "...kHHHhdddddddddddddddddhhhk....",   # y14 under the brim, in its shadow
-    "..kHHHHhdddddddddddddddddhhhhk...",   # 15
-    "..kHHHHhSSLLSSSSSSSSSSSddhhhhk...",   # 16 forehead
-    "..kHHHHhSSSSSSSSSSSSSSSddhhhhk...",   # 17
-    "..kHHHhSSRRRRSSSSRRRRSSddhHhhk...",   # 18 brows
-    "..kHHHhSkSSSSSSSSSSSSkSddhHhhk...",   # 19
-    "..kHHHhSSkkkkkSSSkkkkkSddhHhhk...",   # 20 lashes
-    "..kHHhhSSWbnWSSSSWbnWSdddhHhhhk..",   # 21 eyes
-    "..kHHhhSSSSSSLSSSSSSSSdddhhHhhk..",   # 22
-    "..kHHhhSSSSSSLSSSSSSSSdddhhHhhk..",   # 23
-    "..kHhHhSLLSSSLSSSSSSSddddhhHhhk..",   # 24 cheekbone, nose
-    "..kHhHhSLLSSSSddSSSSSddddhhhHhk..",   # 25
-    "..kHhHhhSSSSSSSSSSSSdddddhhhHhk..",   # 26
-    "..kHhHhhSSSSSSSSSSSSddddhhhhHhk..",   # 27
-    "..kHhHHhhSSSSRRRRRSddddhhhhhHhk..",   # 28 mouth
-    "..kHHhHhhhSSSSPPPddddhhhhhhHhhk..",   # 29
-    "..kHHhHhhhhSSSSSSddddhhhhhHhhk...",   # 30
-    "..kHHHhHhhhhSSSSdddhhhhhhHhhk....",   # 31
-    "...kHHhHHhhhhSSdddhhhhhhHhhk.....",   # 32 chin
-    "...kHHHhHhhhhkddddkhhhhHhhk......",   # 33 under the chin
-    "....kHHhHHhhhkSSddkhhhHhhk.......",   # 34 neck
-    "....kHHHhHhhhkSSddkhhHhhk........",   # 35
-    ".....kHHhHHhk.......khHhk........",   # 36 locks over the plate
-    ".....kHHHhHk........khHhk........",   # 37
-    "......kHHhHk.........khk.........",   # 38
-    "......kkHHk...........k..........",   # 39
+# Her face and neck over the hair, pixel x 29-48, y 15-35: the light from
+# the upper left, one shadow shape down her right cheek into the jaw and
+# under the chin, the lit planes of forehead, cheekbone and nose ridge.
+FACE = [
+    # 01234567890123456789
+    ".SSSSSSSSSSSSSSSSS..",   # y15
+    ".SSLLLLSSSSSSSSSdd..",   # 16 forehead
+    ".SSLLLSSSSSSSSSSdd..",   # 17
+    ".SRRRRRSSSSRRRRRdd..",   # 18 brows
+    ".SkSSSSSSSSSSSSkdd..",   # 19
+    ".SSkkkkSSSSSkkkkdd..",   # 20 lashes
+    ".SSWbnWSSSSSWbnWdd..",   # 21 eyes
+    ".SSSSSSSLSdSSSSddd..",   # 22 nose ridge
+    ".SSSSSSSLSdSSSSddd..",   # 23
+    ".SLLSSSSLddSSddddd..",   # 24 cheekbone, the nose's shadow
+    ".SLLSSSSSddSSddddd..",   # 25
+    "..SSSSSSSSSSdddddd..",   # 26 under the cheekbone
+    "..SSSSSSSSSSdddddd..",   # 27
+    "..SSSRRRRRRRddddd...",   # 28 mouth
+    "..SSSSRPPPPRddddd...",   # 29
+    "...SSSSSSSSdddd.....",   # 30
+    "...SSSSSSSSdddd.....",   # 31
+    "....SSSSSSddddd.....",   # 32 chin
+    "......SSSddd........",   # 33
+    ".....kddddddk.......",   # 34 the neck under the chin
+    ".....kddddddk.......",   # 35
 ]
 
-# The morion: a steel dome with a comb, a brim curving up at both ends, and a
-# white plume sweeping back from its crown. x 16-58, y 0-14.
-HAT = [
-    # 0         1         2         3         4
-    # 0123456789012345678901234567890123456789012
-    "......................kkkk...................",   # y0
-    "...........kkkkk.....kwwgGk..................",   # 1  plume, comb
-    ".........kkwwwwwkk..kwwwgGk..................",   # 2
-    "........kwwwwwwgggkkwwwggGk..................",   # 3
-    ".......kwwwwggggggkwwwwggGGk.................",   # 4
-    ".......kwwgggkkkkkwwwwwgggGGkk...............",   # 5
-    "........kkkk...kwwwwwwwggggGGGGk.............",   # 6
-    "..............kwwwwwwgggggGGGGk..............",   # 7
-    "..kk.........kwwwwwwgggggGGGGGGk.........kk..",   # 8
-    "..kwwk.......kwwwwwgggggGGGGGGGk.......kggk..",   # 9
-    "...kwwwkk...kwwwwwgggggGGGGGGGGGk...kkgGGk...",   # 10
-    "....kwwwwwkkkkkkkkkkkkkkkkkkkkkkkkkkgggGk....",   # 11
-    ".....kkwwwwwwwwwggggggggggggggGGGGGGGGkk.....",   # 12
-    ".......kkkwwwwwggggggggggggggggGGGGGkk.......",   # 13
-    "..........kkkkkkkkkkkkkkkkkkkkkkkkkk.........",   # 14
+# Her hair: four long locks, two each side, one highlight each; the lit side
+# (our left) bright with a red shadow edge, the far side red with one lit
+# streak. Each: centre points (x, y), half-width, lit?, highlight rows.
+LOCKS = [
+    ([(26.0, 14), (24.0, 21), (25.0, 28), (28.0, 34), (31.0, 39)], 2.6, True, (15, 33)),
+    ([(30.0, 14), (28.5, 21), (29.5, 27), (32.5, 32), (35.0, 36)], 2.2, True, (15, 31)),
+    ([(50.5, 14), (52.5, 21), (51.5, 28), (49.0, 34), (46.5, 38)], 2.6, False, (16, 30)),
+    ([(46.5, 14), (48.5, 21), (47.5, 27), (45.0, 32), (42.5, 35)], 2.2, False, (18, 29)),
 ]
+
+
+def Along(pts, y):
+    """The x of a lock's centre line at row y (straight pieces between points)."""
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        if y0 <= y <= y1:
+            return x0 + (x1 - x0) * (y - y0) / float(y1 - y0)
+    return None
+
+
+def Hair(c):
+    mask = {}
+    for pts, half, lit, shine in LOCKS:
+        top, bottom = pts[0][1], pts[-1][1]
+        for y in range(top, bottom + 1):
+            cx = Along(pts, y)
+            w = half * min(1.0, (bottom - y + 0.5) / 4.0)   # the tip tapers
+            for x in range(int(round(cx - w)), int(round(cx + w)) + 1):
+                t = (x - (cx - w)) / (2 * w + 1)
+                lo, hi = (0.12, 0.62) if lit else (0.25, 0.5)
+                col = 12 if shine[0] <= y <= shine[1] and lo <= t < hi else 4
+                mask[(x, y)] = col
+    for (x, y), col in mask.items():   # a black edge round the hair
+        for nx, ny in ((x - 1, y), (x + 1, y), (x, y + 1)):
+            if (nx, ny) not in mask:
+                c.Set(nx, ny, 0)
+    for (x, y), col in mask.items():
+        c.Set(x, y, col)
+
+
+def Hat(c):
+    """A broad black felt hat, its left brim pinned up, lit along its rims
+    from the upper left; a white plume springs from the pinned brim and arches
+    over the crown, its barbs scalloped underneath."""
+    cx = 38.5
+    crown = {2: 6.0, 3: 8.5, 4: 9.5, 5: 10.0, 6: 10.5, 7: 10.5, 8: 11.0, 9: 11.0}
+    for y, hw in crown.items():
+        x0, x1 = int(round(cx - hw)), int(round(cx + hw))
+        c.Set(x0 - 1, y, 0)
+        c.Set(x1 + 1, y, 0)
+        for x in range(x0, x1 + 1):
+            c.Set(x, y, 7 if x - x0 < 3 - (y - 2) // 4 else 8)
+    for x in range(28, 50):   # the hatband
+        c.Set(x, 8, 0)
+        c.Set(x, 9, 0)
+    for x in range(int(cx - 6), int(cx + 7)):
+        c.Set(x, 1, 0)
+    # the brim: its lit rim, the felt, the black underside
+    for x in range(16, 58):
+        top = 10 if x >= 22 else 10 - int(round((22 - x) * 1.1))
+        c.Set(x, top - 1, 0)
+        for y in range(top, 13):
+            rim = y == top or (x < 22 and x == 16)
+            c.Set(x, y, 7 if rim and x < 50 else 8)
+        c.Set(x, 13, 0)
+    for y in range(3, 14):
+        c.Set(15, y, 0)
+    c.Set(58, 10, 0), c.Set(58, 11, 0), c.Set(58, 12, 0)
+    # the plume: centre line over the crown, thick in the middle, tapering
+    import math
+    band = {}
+    for x in range(19, 56):
+        u = (x - 19) / 36.0
+        yc = 7.0 - 7.5 * math.sin(math.pi * min(1.0, u * 1.25)) if u < 0.8 else 0.5 + (u - 0.8) * 30.0
+        th = 0.5 + 1.7 * math.sin(math.pi * u)
+        for y in range(int(round(yc - th)), int(round(yc + th)) + 1):
+            band[(x, y)] = 15 if y <= yc else 7
+    for (x, y) in band:
+        for nx, ny in ((x, y - 1), (x, y + 1), (x - 1, y), (x + 1, y)):
+            if (nx, ny) not in band:
+                c.Set(nx, ny, 0)
+    for (x, y), col in band.items():
+        c.Set(x, y, col)
+
 
 # The bust: gorget, breastplate with its middle ridge, the two pauldrons and
 # her right arm (our right) bent up to the shaft. x 16-62, y 33-39.
@@ -103,52 +162,61 @@ def Sky(c):
 
 
 def Halberd(c):
-    """Shaft at x 60-61 from the spike to the bottom; the axe blade to the
-    right, its curved edge catching the light; the back hook to the left."""
-    for y in range(4, 40):
+    """The ash shaft at x 60-61 from the spike down past her fist; on its head
+    a steel socket with langets, a spike on top, the axe blade's back set on
+    the shaft with its bright curved edge to the right, the hook behind."""
+    for y in range(6, 40):
         c.Set(59, y, 0)
         c.Set(60, y, 14)
         c.Set(61, y, 6)
         c.Set(62, y, 0)
-    blade = [
-        # x 54-70: the shaft runs in x 60-61, the blade's edge ends at 70
-        ".....kwk.........",   # y0 spike
-        ".....kwgk........",   # 1
-        ".....kwgk........",   # 2
-        "kk...kwgk..kk....",   # 3 back hook, the blade's upper horn
-        "kgk..kwgk.kwk....",   # 4
-        ".kgkkkwgkkwwgk...",   # 5 blade
-        "..kgggwgkwwggk...",   # 6
-        "...kkkwgkwwgggk..",   # 7
-        ".....kwgkwwggggk.",   # 8
-        ".....kggkwwgggGk.",   # 9
-        ".....kggkwwggggGk",   # 10
-        ".....kYykwwggggGk",   # 11
-        ".....kYykwwgggGGk",   # 12
-        ".....kYykwwgggGGk",   # 13
-        ".....kYykwwggGGk.",   # 14
-        ".....kYykwgggGGk.",   # 15
-        ".....kYykwggGGk..",   # 16
-        ".....kYykgGGkk...",   # 17
-        ".....kggkkkk.....",   # 18 the socket band
-        ".....kgGk........",   # 19
+    head = [
+        # x 53-70; the shaft runs in x 60-61
+        ".......kk.........",   # y0  the spike's point
+        "......kwgk........",   # 1
+        "......kwgk........",   # 2
+        "......kwgk........",   # 3
+        "......kwgGk...kk..",   # 4              the blade's upper horn
+        ".....kwwgGk..kwwk.",   # 5
+        ".....kkkkkk.kwwgk.",   # 6  socket ring
+        "......kwgGkkwwggk.",   # 7
+        "..kkkkkwgGwwwgggk.",   # 8  the hook springs from the socket
+        ".kwwwwkwgGwggggwk.",   # 9
+        "kwggGGkwgGwggggwk.",   # 10
+        "kgGkkkkwgGwgggGwk.",   # 11
+        "kGk...kwgGwgggGwk.",   # 12
+        "kk....kwgGwggGGwk.",   # 13
+        "......kwgGwgGGGwk.",   # 14
+        "......kwgGwGGGGwk.",   # 15
+        "......kwgGkGGGGwk.",   # 16
+        "......kkkkkkkGGwk.",   # 17 socket ring
+        "......kYykk..kkwk.",   # 18
+        "......kgGk.....kk.",   # 19 the langets down the shaft
+        "......kgGk........",   # 20
+        "......kYyk........",   # 21
+        "......kgGk........",   # 22
+        "......kYyk........",   # 23
     ]
-    house.Sprite(c, 54, 0, blade, INK)
+    house.Sprite(c, 53, 0, head, INK)
 
 
 def Gauntlet(c):
-    """Her gauntlet closed round the shaft at chest height."""
+    """Her gloved fist round the shaft at chest height: the thumb over the
+    front, three fingers wrapped across it, the shaft above and below."""
     hand = [
-        # x 56-63
-        "..kkkkk.",   # y29
-        ".kwwwggk",   # 30
-        "kwgkggGk",   # 31
-        "kwwwggGk",   # 32
-        "kgkggkGk",   # 33
-        "kggggGGk",   # 34
-        ".kkGGGk.",   # 35
+        # x 56-64
+        "..kkkkkk.",   # y28
+        ".kwwwwwgk",   # 29 the thumb over the fingers
+        "kwwggggGk",   # 30
+        "kkkkkkgGk",   # 31
+        "kwwgggGGk",   # 32 fingers
+        "kkkkkkGGk",   # 33
+        "kwggggGGk",   # 34
+        ".kkkkGGGk",   # 35
+        "..kggGGk.",   # 36 the cuff
+        "..kggGGk.",   # 37
     ]
-    house.Sprite(c, 56, 29, hand, INK)
+    house.Sprite(c, 56, 28, hand, INK)
 
 
 def Draw():
@@ -156,9 +224,10 @@ def Draw():
     Sky(c)
     Halberd(c)
     house.Sprite(c, 16, 33, BUST, INK)
+    Hair(c)
+    house.Sprite(c, 29, 15, FACE, INK)
     Gauntlet(c)
-    house.Sprite(c, 22, 14, HEAD, INK)
-    house.Sprite(c, 14, 0, HAT, INK)
+    Hat(c)
     portrait.Nameplate(c, "Halbertine", [15, 12, 4], 0)
     return c
 
