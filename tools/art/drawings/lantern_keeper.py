@@ -83,31 +83,31 @@ def BeardAt(x, y):
 def Draw():
     c = Canvas(0)
     # The night: flat black, a few faint stars.
-    for x, y in ((4, 8), (36, 6), (58, 2), (74, 9), (29, 1), (70, 20), (8, 36), (77, 30)):
+    for x, y in ((4, 8), (36, 6), (58, 2), (74, 9), (29, 1), (73, 22), (9, 38), (77, 30)):
         c.Set(x, y, 8)
 
-    # His lighthouse, far off on a low rock: a dark tapering tower, a gallery
-    # rail, the lamp room dim behind its bars, a domed cap.
-    c.Poly([(63, 40), (66, 36), (76, 35), (79, 37), (79, 40)], 8)
-    c.Poly([(67, 36), (68.5, 19), (71.5, 19), (73, 36)], 8)
-    c.Poly([(69, 36), (69.5, 19), (70.5, 19), (70.5, 36)], 7)  # its lit flank
+    # His lighthouse, far off on a low rock just behind his shoulder: a dark
+    # tapering tower, a gallery rail, the lamp room dim behind its bars, a cap.
+    c.Poly([(58, 40), (61, 36), (71, 35), (75, 37), (77, 40)], 8)
+    c.Poly([(62, 36), (63.5, 19), (66.5, 19), (68, 36)], 8)
+    c.Poly([(64, 36), (64.5, 19), (65.5, 19), (65.5, 36)], 7)  # its lit flank
     for y in (24, 25, 30, 31):
-        c.Rect(67, y, 73, y, 0)  # dark bands round the tower
-    c.Rect(67, 18, 73, 18, 8)  # the gallery
-    c.Rect(68, 14, 72, 17, 0)
-    c.Rect(69, 14, 71, 17, 6)  # the lamp room
-    c.Rect(70, 14, 70, 17, 0)
-    c.Rect(68, 12, 72, 13, 8)  # the cap
-    c.Set(70, 11, 8)
+        c.Rect(62, y, 68, y, 0)  # dark bands round the tower
+    c.Rect(62, 18, 68, 18, 8)  # the gallery
+    c.Rect(63, 14, 67, 17, 0)
+    c.Rect(64, 14, 66, 17, 6)  # the lamp room
+    c.Rect(65, 14, 65, 17, 0)
+    c.Rect(63, 12, 67, 13, 8)  # the cap
+    c.Set(65, 11, 8)
 
     # The glow: a warm disc round the lamp and one ring beyond it, whole
     # half-block steps, brown into the dark.
     for y in range(0, 42):
         for x in range(0, 40):
             d = ((x - LAMP[0]) ** 2 + (y - LAMP[1]) ** 2) ** 0.5
-            if d <= 9.6:
+            if d <= 9.2:
                 c.Set(x, y, 14)
-            elif d <= 11.6 or 13.4 <= d <= 14.8:
+            elif d <= 11.2 or 12.6 <= d <= 13.6:
                 c.Set(x, y, 6)
 
     # The cloak and hood: blue, lit on the lamp's side (our left), black
@@ -163,5 +163,5 @@ def Draw():
 
 
 def Make():
-    portrait.Finish(Draw(), "lantern-keeper", 21, "Lantern Keeper", 9,
+    portrait.Finish(Draw(), "lantern-keeper", 21, "Lantern Keeper", 7,
                     ["Ninth of the ten: a hooded keeper lit by his lantern."])
