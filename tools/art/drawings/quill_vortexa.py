@@ -63,41 +63,107 @@ def Disc(c, x, y, r, colour):
                 c.Set(xx, yy, colour)
 
 
-# Her great quill, nib down towards her shoulder: a white vane lit from the
-# upper left, grey on its far side, a dark shaft, a black outline.
-QUILL = [
-    "            KKK ",
-    "          KKWWgK",
-    "         KWWWggK",
-    "        KKWWWggK",
-    "       KWWKWgggK",
-    "      KWWWWgKg K",
-    "      KKWWgggKK ",
-    "     KWWKWgggK  ",
-    "     KWWWgKgK   ",
-    "    KKWWWggK    ",
-    "    KWWKgggK    ",
-    "   KWWWWgKK     ",
-    "   KKWWggK      ",
-    "   KWWKggK      ",
-    "  KWWWggK       ",
-    "  KKWWgK        ",
-    "  KWWggK        ",
-    "  KWggK         ",
-    " KgggK          ",
-    " KgGK           ",
-    " KgK            ",
-    "KGK             ",
-    "KGK             ",
-    "KK              ",
+# Her great quill, a long white feather leaning over her left shoulder, held
+# up in her hand: the vane widest a third from its tip, lit on the side towards
+# the light and grey beyond its dark rachis, split at the edges between barbs;
+# a bare shaft runs down through her fingers to the nib. Rows of (rachis x,
+# pixels of vane on its left, on its right) from the tip down.
+QUILL_TOP = 2
+QUILL_ROWS = [(57, 0, 0), (57, 1, 0), (58, 2, 1), (58, 3, 1), (59, 3, 2), (59, 4, 2), (59, 4, 2),
+              (60, 4, 2), (60, 4, 2), (60, 3, 2), (61, 3, 2), (61, 3, 2), (61, 2, 1), (62, 2, 1),
+              (62, 2, 1), (62, 1, 1), (62, 1, 0)]
+QUILL_NOTCHES = [(6, -2), (11, -2), (14, -1), (8, 1), (12, 1)]  # (row, pixels cut from the left/right edge)
+QUILL_SHAFT = [(63, 19), (63, 20), (63, 21)]  # bare, down into her hand
+QUILL_NIB = [(65, 30), (65, 31), (66, 32)]  # out of her fist, dark
+
+
+# Her hand round the shaft, pale as her face: the thumb over it, the fingers
+# curled under, the wrist going into a gold cuff and her violet sleeve.
+HAND = [
+    "...KKK...",  # y 21: the shaft goes in under the thumb
+    "..KWWWK..",
+    ".KWWWggK.",
+    "KWWWggGK.",
+    "KggWggGK.",  # y 25: the fingers' splits
+    "KWWWgGGK.",
+    "KggWgGGK.",
+    ".KWWgGK..",
+    "..KgGK...",
 ]
-QUILL_LEGEND = {"K": 0, "G": 8, "g": 7, "W": 15}
+SLEEVE = [
+    "..KYYbK..",  # y 30: the cuff
+    ".KmvvvvK.",
+    ".KmvvvvK.",
+    "KmvvvvvK.",
+    "KmvvvvK..",
+    "KmvvvvK..",
+    "KmvvvvK..",
+    "KmvvvK...",
+]
+HAND_LEGEND = {"K": 0, "W": 15, "g": 7, "G": 8, "Y": 14, "b": 6, "v": 5, "m": 13}
+
+# Her face, pale and lit from the upper left: white where it faces the light,
+# light grey beyond the nose, the shadow one curved shape down her right cheek
+# and under the jaw; brows rising to the outside, lined lids, violet irises.
+FACE_TOP = 12
+FACE = [
+    ".WWWWWWWWWWWgggG.",  # y 12
+    ".WWWWWWWWWWWgggG.",
+    ".KKWWWWWWWWWggKK.",  # y 14: the brows
+    ".WWKKKKWWWKKKKgG.",
+    ".KWWWWWWWWWggggK.",
+    ".WKKKKKWWWKKKKKG.",  # y 17: the lids
+    ".gWmKmWgWgWmKmWG.",
+    ".WgvKvgWWggvKvgG.",
+    ".WWWWWWWWgWWgggG.",  # y 20
+    ".WWWWWWWWGgWgggG.",
+    ".WWWWWWWWGggggGG.",
+    "..WWWWWgWGgggGG..",
+    "..WWWWggGgggGGG..",
+    "..WWWvvvvvvgGGG..",  # y 25: the lips
+    "...WWmmmmvgGGG...",
+    "...WWgggggGGG....",
+    "....WWggGGGG.....",
+    ".....WgGGGG......",  # y 29: the chin
+]
+FACE_LEGEND = {"K": 0, "W": 15, "g": 7, "G": 8, "m": 13, "v": 5}
+
+
+def Quill(c):
+    pix = {}
+    for k, (rx, left, right) in enumerate(QUILL_ROWS):
+        y = QUILL_TOP + k
+        for x in range(rx - left, rx + right + 1):
+            pix[(x, y)] = 15 if x < rx else (7 if x > rx else 8)
+    pix[(QUILL_ROWS[0][0], QUILL_TOP)] = 15  # the tip
+    for row, cut in QUILL_NOTCHES:
+        rx, left, right = QUILL_ROWS[row]
+        for i in range(abs(cut)):
+            x = rx - left + i if cut < 0 else rx + right - i
+            del pix[(x, QUILL_TOP + row)]
+    for x, y in QUILL_SHAFT:
+        pix[(x, y)] = 7
+    for x, y in QUILL_NIB:
+        pix[(x, y)] = 8
+    for (x, y), v in pix.items():  # a black outline round it all
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                if (x + dx, y + dy) not in pix:
+                    c.Set(x + dx, y + dy, 0)
+    for (x, y), v in pix.items():
+        c.Set(x, y, v)
+    # Where the rachis steps over, the white beside it goes grey, so no cell
+    # holds dark grey on white.
+    for (x, y), v in pix.items():
+        oy = y + 1 if y % 2 == 0 else y - 1
+        if v == 8 and c.Get(x, oy) == 15:
+            c.Set(x, oy, 7)
 
 
 def Paint(c, x0, y0, rows, legend):
     for dy, line in enumerate(rows):
         for dx, ch in enumerate(line):
-            if ch != " ":
+            if ch not in " .":
                 c.Set(x0 + dx, y0 + dy, legend[ch])
 
 
@@ -107,10 +173,6 @@ def Draw():
     Strand(c, -0.55, 3.6, 24, 31, 5.0)
     Strand(c, 2.15, 3.3, 20, 33, 4.2)
     Strand(c, 4.0, 3.1, 17, 30, 3.6)
-    # The quill at her right, whole within the gallery's field.
-    Paint(c, 52, 1, QUILL, QUILL_LEGEND)
-    c.Set(52, 24, 5)  # a drop of ink at the nib
-    c.Set(52, 25, 5)
 
     # Her hair: one blue-black mass behind her face and shoulders, outlined
     # in black, lit in two strands on our left.
@@ -135,38 +197,20 @@ def Draw():
     c.Ellipse(40, 38, 2, 2, 13)  # an amethyst clasp
     c.Set(39, 37, 15)
 
-    # Face: pale and sharp, lit from the upper left, the vortex's magenta
-    # glow catching her right cheek (our right); cat-lined burning eyes.
-    c.Rect(37, 24, 43, 33, shading.CylinderShade(39, 3.5, NECK))
-    c.Rect(37, 27, 43, 27, 8)  # the chin's shadow
-    face = shading.Revolved(40, 9, 29, FaceWidth, SKIN, ambient=0.2, gain=0.85,
-                           bumps=((35, 20, 3, 0.25), (45, 20, 3, 0.25), (36, 16, 2.5, -0.15),
-                                  (44, 16, 2.5, -0.1), (40, 20, 2, 0.35)))
-    c.Rect(32, 9, 48, 29, face)
-    for ex, d in ((36, -1), (44, 1)):
-        c.Line(ex + 3 * d, 12, ex - 2 * d, 14, 0)  # brows rising to the outside
-        c.Rect(min(ex - 2 * d, ex + 2 * d), 16, max(ex - 2 * d, ex + 2 * d), 16, 0)
-        c.Set(ex + 3 * d, 15, 0)  # the liner's flick
-        for i, col in zip(range(-2, 3), (5, 13, 15, 13, 5)):
-            c.Set(ex + i, 17, col)
-        c.Rect(ex - 1, 18, ex + 1, 18, 8)
-    c.Rect(41, 17, 41, 21, 8)  # the nose's shadow side
-    c.Set(40, 22, 5)
-    c.Set(39, 22, 8)
-    c.Rect(38, 24, 42, 24, 5)  # lips: dark above, lit below, one corner raised
-    c.Rect(38, 25, 41, 25, 13)
-    c.Set(42, 25, 5)
-    c.Set(43, 23, 5)
-    c.Set(37, 24, 8)
+    # Her neck in the chin's shadow, then her face.
+    c.Rect(37, 27, 43, 33, lambda x, y: 8 if x > 37 or y < 31 else 7)
+    Paint(c, 32, FACE_TOP, FACE, FACE_LEGEND)
     # The hair's crown, parted in the middle over the circlet.
     c.Ellipse(40, 11, 8.8, 5.5, lambda x, y: (9 if x < 37 and y < 10 else (1 if x < 46 else 0)) if y < 11 else None)
     c.Set(40, 6, 0)
     c.Set(40, 7, 0)
-    for side in (-1, 1):  # locks falling past her cheeks
-        for y in range(11, 30):
-            w = FaceWidth(y)
-            for k in range(2):
-                c.Set(40 + side * (max(w, 3.5) + 1 + k), y, 1 if side < 0 or k else 0)
+    for k, line in enumerate(FACE):  # locks falling past her cheeks
+        y = FACE_TOP + k
+        lo, hi = 32 + len(line) - len(line.lstrip(".")), 31 + len(line.rstrip("."))
+        c.Set(lo - 1, y, 1)
+        c.Set(lo - 2, y, 1)
+        c.Set(hi + 1, y, 0)
+        c.Set(hi + 2, y, 1)
     # A gold neckline.
     c.Line(33, 31, 40, 42, 14, width=1)
     c.Line(47, 31, 40, 42, 6, width=1)
@@ -178,7 +222,15 @@ def Draw():
     for px in (36, 44):
         c.Set(px, 10, 14 if px < 40 else 6)
 
-    c.Set(35, 19, 7)  # the lit cheek under the eye's shadow
+    # Her raised hand with the quill, from her sleeve, and the ink running
+    # from the nib into the vortex.
+    Paint(c, 59, 30, SLEEVE, HAND_LEGEND)
+    Quill(c)
+    Paint(c, 59, 21, HAND, HAND_LEGEND)
+    for x, y, col in ((67, 33, 13), (68, 34, 13), (68, 35, STRAND_BODY), (69, 36, STRAND_BODY)):
+        c.Set(x, y, col)
+    for col in (37, 45):  # a glint in each eye
+        c.Cell(col, 10, "\u00b7", 15, 0)
     portrait.Nameplate(c, "Quill Vortexa", [15, 13, 5], 0)
     return c
 
