@@ -16,19 +16,19 @@ LEGEND = {"o": Mix(6, 0, 2), "K": 0, "u": 1, "r": 4, "b": 6, "g": 7, "G": 8, "B"
 def Paint(c, x0, y0, rows):
     for dy, line in enumerate(rows):
         for dx, ch in enumerate(line):
-            if ch != " ":
+            if ch not in " .":
                 c.Set(x0 + dx, y0 + dy, LEGEND[ch])
 
 
-# The lantern, hung from its ring: a brass cap and foot outlined in black on
-# the glow, yellow glass, the white flame in whole cells so it never shares a
-# cell with the glass.
+# The lantern, hung from its ring: an iron cap and foot, yellow glass behind
+# black bars, the white flame in whole cells so it never shares a cell with
+# the glass.
 LANTERN = [
-    "     KbK     ",  # y 13: the ring
-    "    KbKbK    ",
-    "    KbbbK    ",  # the cap
-    "   KYbbbbK   ",
-    "  KYbbbbbbK  ",
+    "     KGK     ",  # y 12: the iron ring
+    "    KGKGK    ",
+    "    KgGGK    ",  # the cap, lit grey on the side of the light
+    "   KgGGGGK   ",
+    "  KgGGGGGGK  ",
     " KKKKKKKKKKK ",
     " KYYYYKYYYYK ",  # y 19: the glass
     " KYYYYKYYYYK ",
@@ -41,7 +41,7 @@ LANTERN = [
     " KYYYYKYYYYK ",
     " KYYYYKYYYYK ",
     " KKKKKKKKKKK ",  # y 29
-    "  KbbbbbbbK  ",
+    "  KgGGGGGGK  ",
     "   KKKKKKK   ",
 ]
 
@@ -86,28 +86,40 @@ def Draw():
     for x, y in ((4, 8), (36, 6), (58, 2), (74, 9), (29, 1), (73, 22), (9, 38), (77, 30)):
         c.Set(x, y, 8)
 
-    # His lighthouse, far off on a low rock just behind his shoulder: a dark
-    # tapering tower, a gallery rail, the lamp room dim behind its bars, a cap.
-    c.Poly([(58, 40), (61, 36), (71, 35), (75, 37), (77, 40)], 8)
-    c.Poly([(62, 36), (63.5, 19), (66.5, 19), (68, 36)], 8)
-    c.Poly([(64, 36), (64.5, 19), (65.5, 19), (65.5, 36)], 7)  # its lit flank
-    for y in (24, 25, 30, 31):
-        c.Rect(62, y, 68, y, 0)  # dark bands round the tower
-    c.Rect(62, 18, 68, 18, 8)  # the gallery
-    c.Rect(63, 14, 67, 17, 0)
-    c.Rect(64, 14, 66, 17, 6)  # the lamp room
-    c.Rect(65, 14, 65, 17, 0)
-    c.Rect(63, 12, 67, 13, 8)  # the cap
-    c.Set(65, 11, 8)
+    # His lighthouse, far off on its rock just behind his shoulder: white and
+    # red bands a cell high, lit on our left; the lamp room burning, its beam
+    # reaching out to our right; a dark red cap.
+    c.Poly([(57, 40), (60, 37), (70, 36), (75, 38), (78, 40)], 8)  # the rock
+    c.Poly([(61, 38), (63, 37), (66, 38)], 7)  # its lit face
+    for y in range(20, 38):
+        half = 2.0 + (y - 20) * 1.5 / 17.0
+        for x in range(int(round(65 - half)), int(round(65 + half)) + 1):
+            red = (y // 2) % 2 == 1
+            far = x >= 65 + half - 1.0
+            c.Set(x, y, (4 if far else 12) if red else (7 if far else 15))
+    c.Rect(62, 18, 68, 19, lambda x, y: 8 if y == 19 else 0)  # the gallery and its rail
+    for x in (62, 64, 66, 68):
+        c.Set(x, 18, 8)
+    c.Rect(63, 14, 67, 17, 14)  # the lamp room, burning
+    c.Rect(65, 14, 65, 17, 15)
+    c.Set(63, 14, 6)
+    c.Set(67, 14, 6)
+    c.Rect(63, 12, 67, 13, 4)  # the cap
+    c.Set(65, 11, 4)
+    beam = Mix(14, 0, 1)  # whole cells, so the shade shows
+    c.Rect(68, 14, 72, 17, beam)
+    c.Rect(73, 12, 79, 19, beam)
 
-    # The glow: a warm disc round the lamp and one ring beyond it, whole
-    # half-block steps, brown into the dark.
-    for y in range(0, 42):
-        for x in range(0, 40):
-            d = ((x - LAMP[0]) ** 2 + (y - LAMP[1]) ** 2) ** 0.5
-            if d <= 9.2:
-                c.Set(x, y, 14)
-            elif d <= 11.2 or 12.6 <= d <= 13.6:
+    # The glow: two thin broken rings of warm light on the night round the
+    # lamp, on the side away from him.
+    import math
+    for radius, gaps in ((12.0, (2.2, 3.9)), (15.0, (2.9, 4.6))):
+        for step in range(720):
+            a = step * math.pi / 360.0
+            if any(abs((a - g + math.pi) % (2 * math.pi) - math.pi) < 0.28 for g in gaps):
+                continue
+            x, y = LAMP[0] + radius * 1.05 * math.cos(a), LAMP[1] + radius * math.sin(a)
+            if x < 27:
                 c.Set(x, y, 6)
 
     # The cloak and hood: blue, lit on the lamp's side (our left), black
@@ -140,15 +152,20 @@ def Draw():
 
     # The raised arm: a blue sleeve from the shoulder up to the hand, lit
     # along its underside where it faces the lamp.
-    c.Line(33, 31, 25, 12, 1, width=6)
-    c.Line(31, 32, 23, 13, 9, width=2)
-    c.Line(35, 29, 27, 10, 0, width=1)  # its top edge
-    # The hand round the ring, warm where the light comes up at it.
-    Paint(c, 17, 7, ["  KKKK ",
-                     " KbbbbK",
-                     "KbbbbbK",
-                     "KYYbbK ",
-                     " KYYK  "])
+    c.Line(33, 31, 26, 9, 1, width=6)
+    c.Line(31, 32, 24, 11, 9, width=2)
+    c.Line(27, 19, 24, 11, 6)  # the lamp's warm light along it, nearest the lamp
+    c.Line(35, 29, 28, 7, 0, width=1)  # its top edge
+    # His fist round the lantern's ring, lit from below where the lamp
+    # shines up at his fingers; the loop of the ring goes up into it.
+    Paint(c, 15, 4, ["..KKKKKK..",
+                     ".KbbbbbboK",
+                     "KYbbbbbboK",
+                     "KKKKKKbboK",  # the fingers curled round it, lit at their
+                     "KYbbbbbboK",  # knuckles from below
+                     "KKKKKbbooK",
+                     "KYYbbbboK.",
+                     ".KKKKKKK.."])
     Paint(c, 14, 12, LANTERN)
     for row in range(25):  # the glow gives way wherever it would share a cell with a brighter colour
         for x in range(40):
