@@ -1,4 +1,4 @@
-"""The closing picture, left on the terminal when the game ends: the logo
+"""The closing picture, left on the terminal when the game ends: the logo,
 the ball setting like a striped sun behind the court's wall,
 with both paddles standing by, the farewell, and on row 16 the hidden inputs. Rows 17-25 are
 blank, light grey on black: the shell's prompt follows from row 18."""
@@ -17,9 +17,9 @@ STARS = [(3, 8, "."), (11, 10, "+"), (16, 8, "."), (6, 12, "."), (27, 9, "."), (
 
 HORIZON = 27  # the wall, one light pixel under row 14: the sun stands on it
 # The setting sun, a half disc twenty pixels wide and eleven high, drawn by
-# hand so that its rim steps evenly: solid yellow on top, then a band of
-# light red and a last sliver of red on the wall, cut by black slits that
-# widen towards the wall (one pixel, then two). Every colour change falls on
+# hand so that its rim steps evenly: solid yellow on top, then thin bands of
+# yellow, light red and red, cut by black slits that widen towards the wall
+# (one pixel, one, then two). Every colour change falls on
 # a cell's edge or a slit, so no cell holds two bright colours.
 SUN = [".......YYYYYY.......",
        ".....YYYYYYYYYY.....",
