@@ -86,23 +86,23 @@ PALM = (23, 14, [
     "..KKKKKKK",
 ])
 THUMB = (18, 17, [
-    "KKK.....",
+    ".KK.....",
     "KBBKK...",
     "KBBBBKK.",
-    ".KbbBBBK",
-    "..KKbbbb",
+    "KbbbBBBK",
+    ".KKKbbbb",
 ])
 SLEEVE = (21, 30, [
-    "...KWWWwwwK...",
-    "..KWWWWwwwwK..",
+    "...KWWWWwwK...",
+    "..KWWWWWwwwK..",
     "..KWWWWWwwwgK.",
-    ".KWWWWWwwwwgK.",
-    ".KWWWWWwwwwgK.",
-    ".KWWWWWwwwwggK",
-    "KWWWWWWwwwwggK",
-    "KWWWWWWwwwwggK",
-    "KWWWWWWwwwwggK",
-    "KWWWWWWwwwwggK",
+    ".KWWWWWWwwwgK.",
+    ".KWWWWWWwwwgK.",
+    ".KWWWWWWWwwggK",
+    "KWWWWWWWWwwggK",
+    "KWWWWWWWWwwggK",
+    "KWWWWWWWWWwggK",
+    "KWWWWWWWWWwggK",
 ])
 
 
