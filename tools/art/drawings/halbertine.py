@@ -230,9 +230,9 @@ def Gauntlet(c):
         ".kwwwwwgk",   # 29 the thumb over the fingers
         "kwwggggGk",   # 30
         "kkkkkkgGk",   # 31
-        "kwwgggGGk",   # 32 fingers
+        "kwggggGGk",   # 32 fingers
         "kkkkkkGGk",   # 33
-        "kwggggGGk",   # 34
+        "kgggggGGk",   # 34
         ".kkkkGGGk",   # 35
         "..kggGGk.",   # 36 the cuff
         "..kggGGk.",   # 37
