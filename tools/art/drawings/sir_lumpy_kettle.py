@@ -41,7 +41,7 @@ def Belly(x, y):
             k = (1 - d / r) * 0.9
             nx -= k * (x - lx) / (r + 0.1)
             ny -= k * (y - ly) / (r + 0.1)
-    return Tone(KETTLE, shading.Lambert(nx, ny, nz + 0.15))
+    return Tone(KETTLE, shading.Lambert(nx, ny, nz + 0.15), (0.32, 0.86))
 
 
 def Disc(c, cx, cy, rx, ry, ramp, cuts=(0.32, 0.78)):
@@ -158,17 +158,17 @@ def Draw():
         c.Line(x - 0.3, y - w * 0.3, x - 0.3, y - w * 0.3, 12, width=max(1.0, w * 0.45))
 
     # A soup ladle raised like a mace in a stubby tin arm.
-    Tube(c, [(17, 26), (14.5, 10)], 2.2, TIN)                   # the ladle's handle
-    c.Ellipse(13.5, 8, 5.2, 3.6, 0)                           # the bowl's dark rim
-    bowl = lambda x, y: (Tone(TIN, shading.Lambert((x - 13.5) / 4.5, (y - 7) / 3.0,
-                                                    math.sqrt(max(0.0, 1 - ((x - 13.5) / 4.5) ** 2))), (0.4, 0.8))
+    Tube(c, [(19, 26), (16.5, 10)], 2.2, TIN)                   # the ladle's handle
+    c.Ellipse(15.5, 8, 5.2, 3.6, 0)                           # the bowl's dark rim
+    bowl = lambda x, y: (Tone(TIN, shading.Lambert((x - 15.5) / 4.5, (y - 7) / 3.0,
+                                                    math.sqrt(max(0.0, 1 - ((x - 15.5) / 4.5) ** 2))), (0.4, 0.8))
                          if y >= 8 else None)
-    c.Ellipse(13.5, 8, 4.5, 3.0, bowl)
-    c.Rect(10, 7, 17, 7, 7)                                  # its lip, the hollow facing up
-    c.Rect(9, 8, 18, 8, lambda x, y: 8 if 10 < x < 17 else 7)
-    Tube(c, [(25, 29), (19, 24)], 3.6, TIN)                   # the arm
-    Disc(c, 18.5, 23.5, 2.6, 2.2, TIN)                        # the tin fist round the handle
-    c.Set(17, 23, 0)
+    c.Ellipse(15.5, 8, 4.5, 3.0, bowl)
+    c.Rect(12, 7, 19, 7, 7)                                  # its lip, the hollow facing up
+    c.Rect(11, 8, 20, 8, lambda x, y: 8 if 12 < x < 19 else 7)
+    Tube(c, [(25, 29), (21, 24)], 3.6, TIN)                   # the arm
+    Disc(c, 20.5, 23.5, 2.6, 2.2, TIN)                        # the tin fist round the handle
+    c.Set(19, 23, 0)
 
     # His long name lettered with a tight word space, so the gallery keeps it
     # whole with air before the panel.

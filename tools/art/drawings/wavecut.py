@@ -66,8 +66,8 @@ def Tube(c, pts, width, ramp, outline=True):
             px, py = -px, -py
         o = width * 0.18
         c.Line(x0 + px * o, y0 + py * o, x1 + px * o, y1 + py * o, ramp[1], width=width * 0.7)
-        o = width * 0.32
-        c.Line(x0 + px * o, y0 + py * o, x1 + px * o, y1 + py * o, ramp[2], width=max(1.0, width * 0.3))
+        o = width * 0.36
+        c.Line(x0 + px * o, y0 + py * o, x1 + px * o, y1 + py * o, ramp[2], width=1.0)
 
 
 def OneBrightPerCell(c, order=(15, 14, 12, 11, 10, 8)):
