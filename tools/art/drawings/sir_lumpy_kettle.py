@@ -1,175 +1,234 @@
 """Sir Lumpy Kettle, the first and weakest opponent: a dented red kettle in a
-tin bucket helm, steam puffing from his spout, a soup ladle raised for a mace.
+tin great helm that doubles as his lid, steam puffing from his spout, a soup
+ladle raised for a mace.
 
-Cel-shaded under the one light from the upper left: each material has a lit,
-a mid and a shadow tone with one curved edge between them, on a black ground
-with one flat blue halo behind him."""
+Cel-shaded in solid tones under the one light from the upper left: light red
+on the lit shoulder, red for the rest of the belly, black only at the rim;
+white, light grey and dark grey for the tin. A round dark-blue disc behind
+him, wholly inside the picture, on a black ground."""
 
 import math
 
 import lettering
 import portrait
-import shading
-from canvas import Canvas, Mix
+from canvas import Canvas
 
-RED_SHADOW = Mix(4, 0, 2)        # ▒ red into the dark
-KETTLE = (RED_SHADOW, 4, 12)     # shadow, mid, lit
-TIN = (8, 7, 15)
-STEAM = (7, 7, 15)  # no dark grey: it cannot share a cell with the white
-HALO = 1
+K, HALO = 0, 1
+TIN = (8, 7, 15)          # shadow, mid, lit
 
-CX, CY, RX, RY = 40, 29, 18.5, 10.0  # the kettle's belly
-LUMPS = [(31, 25, 3.0), (47, 31, 2.6), (36, 34, 2.2)]  # dents: x, y, radius
+# The great helm, pixel by pixel: its top-left at HELM_AT. The kettle's lid
+# knob sits on its crown; the visor's cross leaves two eye slits with the
+# eyes glowing in them; rivets along the brim, breaths on the shadow side.
+HELM_AT = (30, 0)
+HELM = [
+    ".......KKKKKK........",
+    "......KrrrrRRK.......",
+    "....KKKKrRRKKKKK.....",
+    "...KWWWLLWLLLDDDK....",
+    "..KLWWWLLWLLLDDDDK...",
+    ".KLLWWLLLWLLLLDDDDK..",
+    "KLLLWWLLLWLLLLDDDDDK.",
+    "KLLLWWLLLWLLLLDDDDDK.",
+    "KWWWWWWWWWWLLLLDDDDK.",
+    "KLLLLLLLLWLLLLDDDDDK.",
+    "KLKKKKKKKWLDKKKKKKDK.",
+    "KLKKYYKKKWLDKKYYKKDK.",
+    "KLLLWWLLLWLDLLLDDDDK.",
+    "KLLLWWLLLWLDLLLDDDDK.",
+    "KLLLWWLLLWLDLLKDKDDK.",
+    "KKKKKKKKKKKKKKKKKKKK.",
+    "KWWWWWWLLLLLLLDDDDDK.",
+    "KLKLLLKLLLLKLLLKDDDK.",
+    ".KKKKKKKKKKKKKKKKKKK.",
+]
+HELM_COLOURS = {"K": 0, "W": 15, "L": 7, "D": 8, "Y": 14, "r": 12, "R": 4}
+
+# The ladle's bowl held up like a mace head, its hollow facing up.
+BOWL_AT = (9, 4)
+BOWL = [
+    ".KKKKKKKKKKK.",
+    "KWWLLLLLLLLLK",
+    "KLDDDDDDDDDLK",
+    "KLLLLLLLLLDDK",
+    ".KWWLLLLLDDK.",
+    "..KWLLLLDDK..",
+    "...KKKKKKK...",
+]
+
+# The ladle arm: the fist gripping the handle, the forearm down to the
+# elbow, the upper arm in to the pauldron on his shoulder.
+ARM_AT = (11, 17)
+ARM = [
+    "..KKKKKKK..........",
+    ".KWWWWLLDK.........",
+    ".KWLLLLLDK.........",
+    ".KKKKKKKDK.........",
+    ".KWLLLLLDK.........",
+    "..KLLLLLDK.........",
+    "...KWLLLDK......KKK",
+    "...KWLLLDDK...KKWWLK",
+    "....KWLLLDK..KWWLLLDK",
+    "....KWLLLLDKKWWLLLLDDK",
+    "....KKWLLLLWWWLLLLLDDK",
+    "...KWWWKLLLLLLLLLLDDDK",
+    "...KWLLDKDDDDDDDLLDDDK",
+    "....KDDDKKKKKKKKDDDDK.",
+    ".....KKK.......KKKKK..",
+]
+
+# His tin sabatons peeping out under the belly.
+FOOT = [
+    "KWLLLDK..",
+    "KWLLLLDDK",
+    "KKKKKKKKK",
+]
+
+CX, CY, RX, RY = 40, 28.5, 17.5, 9.0  # the kettle's belly
 
 
-def Tone(ramp, lam, cuts=(0.32, 0.78)):
-    """Cel shading: one of three tones, the light measured against two cuts."""
-    return ramp[0] if lam < cuts[0] else ramp[1] if lam < cuts[1] else ramp[2]
+def Sprite(c, at, rows, colours):
+    x0, y0 = at
+    for dy, line in enumerate(rows):
+        for dx, ch in enumerate(line):
+            if ch != ".":
+                c.Set(x0 + dx, y0 + dy, colours[ch])
 
 
-def Belly(x, y):
-    """Half-width test and cel tone of the lumpy kettle body; None outside."""
+def InBelly(x, y):
+    """The belly: a squat rounded pot, hand-beaten lumps on its outline."""
+    if y < 19.5:
+        return False
     dx, dy = (x - CX) / RX, (y - CY) / RY
-    lump = 0.05 * math.sin(y * 1.1 + 0.6)  # an uneven, hand-beaten rim
-    if abs(dx) ** 2.4 + abs(dy) ** 2.4 > 1.0 + lump or y < 19:
-        return None
-    nz = math.sqrt(max(0.0, 1.0 - min(1.0, dx * dx + dy * dy)))
-    nx, ny = dx, dy * 0.8
-    for lx, ly, r in LUMPS:  # a dent tips the surface away from the light on its upper-left side
-        d = math.hypot(x - lx, (y - ly) * 1.3)
-        if d < r:
-            k = (1 - d / r) * 0.9
-            nx -= k * (x - lx) / (r + 0.1)
-            ny -= k * (y - ly) / (r + 0.1)
-    return Tone(KETTLE, shading.Lambert(nx, ny, nz + 0.15), (0.32, 0.86))
+    a = math.atan2(dy, dx)
+    lump = 0.06 * max(0.0, math.sin(a * 5 + 0.8))  # a few bumps, not a wobble
+    return abs(dx) ** 2.3 + abs(dy) ** 2.3 <= 1.0 + lump
 
 
-def Disc(c, cx, cy, rx, ry, ramp, cuts=(0.32, 0.78)):
-    """A round form (steam puff, fist, bowl) in three cel tones."""
-    def f(x, y):
-        dx, dy = (x - cx) / rx, (y - cy) / ry
-        nz = math.sqrt(max(0.0, 1.0 - dx * dx - dy * dy))
-        return Tone(ramp, shading.Lambert(dx, dy, nz), cuts)
-    c.Ellipse(cx, cy, rx, ry, f)
+def BellyTone(x, y):
+    """Light red where the shoulder faces the light, red for the rest."""
+    lx, ly = (x - 33.5) / 12.5, (y - 23.5) / 6.2
+    return 12 if lx * lx + ly * ly < 1.0 else 4
 
 
 def Tube(c, pts, width, ramp):
-    """A limb or a shaft along pts: its lit edge on the side facing the light."""
-    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+    """A limb or a shaft along pts: outline, shadow, mid, and a lit edge on the
+    side facing the light."""
+    segs = list(zip(pts, pts[1:]))
+    for (x0, y0), (x1, y1) in segs:
+        c.Line(x0, y0, x1, y1, K, width=width + 1.6)
+    for (x0, y0), (x1, y1) in segs:
+        c.Line(x0, y0, x1, y1, ramp[0], width=width)
+    for (x0, y0), (x1, y1) in segs:
         ln = math.hypot(x1 - x0, y1 - y0) or 1.0
-        ux, uy = (x1 - x0) / ln, (y1 - y0) / ln
-        px, py = -uy, ux  # the normal across the tube
+        px, py = -(y1 - y0) / ln, (x1 - x0) / ln
         if px * -0.55 + py * -0.65 < 0:
             px, py = -px, -py  # it points to the light
-        c.Line(x0, y0, x1, y1, 0, width=width + 1.6)  # outline
-        c.Line(x0, y0, x1, y1, ramp[0], width=width)
-        c.Line(x0 + px * width * 0.15, y0 + py * width * 0.15, x1 + px * width * 0.15, y1 + py * width * 0.15,
-               ramp[1], width=width * 0.65)
-        c.Line(x0 + px * width * 0.3, y0 + py * width * 0.3, x1 + px * width * 0.3, y1 + py * width * 0.3,
-               ramp[2], width=max(1.0, width * 0.25))
+        o = width * 0.16
+        c.Line(x0 + px * o, y0 + py * o, x1 + px * o, y1 + py * o, ramp[1], width=width * 0.66)
+        o = width * 0.34
+        c.Line(x0 + px * o, y0 + py * o, x1 + px * o, y1 + py * o, ramp[2], width=1.0)
 
 
-def Outline(c, inside, colour=0):
-    """A one-pixel rim of colour round every pixel inside() where it meets the halo."""
-    rim = []
-    for y in range(50):
-        for x in range(80):
-            if not inside(x, y) and c.px[y][x] == HALO:
-                if any(inside(x + a, y + b) for a, b in ((1, 0), (-1, 0), (0, 1), (0, -1))):
-                    rim.append((x, y))
+def Round(c, cx, cy, rx, ry, ramp, outline=True):
+    """A round tin form (pauldron, elbow, fist): lit upper left, shadow lower right."""
+    if outline:
+        c.Ellipse(cx, cy, rx + 1, ry + 1, K)
+
+    def f(x, y):
+        dx, dy = (x - cx) / rx, (y - cy) / ry
+        d = (dx + 0.45) ** 2 + (dy + 0.45) ** 2
+        return ramp[2] if d < 0.35 else ramp[1] if dx + dy < 0.55 else ramp[0]
+    c.Ellipse(cx, cy, rx, ry, f)
+
+
+def Puff(c, cx, cy, r):
+    """A round puff of steam: white, its lower right light grey."""
+    rx = r * 0.95
+
+    def f(x, y):
+        dx, dy = (x - cx) / rx, (y - cy) / r
+        return 15 if (dx + 0.3) ** 2 + (dy + 0.3) ** 2 < 0.8 else 7
+    c.Ellipse(cx, cy, rx, r, f)
+
+
+def Rim(c, inside, colour=K):
+    """A one-pixel rim round every pixel inside() where it meets the halo."""
+    rim = [(x, y) for y in range(50) for x in range(80)
+           if not inside(x, y) and c.px[y][x] == HALO and
+           any(inside(x + a, y + b) for a, b in ((1, 0), (-1, 0), (0, 1), (0, -1)))]
     for x, y in rim:
         c.px[y][x] = colour
 
 
+def OneBrightPerCell(c, order=(15, 14, 12, 7, 8)):
+    """Where a cell's two pixels are different bright colours (white tin on dark
+    grey, the plume over the helm), the one first in order fills it."""
+    order = (15, 14, 12, 11, 10, 9, 13, 8)
+    for y in range(0, 50, 2):
+        for x in range(80):
+            t, b = c.px[y][x], c.px[y + 1][x]
+            if t != b and t >= 8 and b >= 8:
+                c.px[y][x] = c.px[y + 1][x] = min((t, b), key=order.index)
+
+
 def Draw():
     c = Canvas(0)
-    # The halo: one flat dark-blue disc behind him, clear of the caption.
-    c.Ellipse(40, 18, 27, 21, HALO)
-    c.Ellipse(40, 38.5, 20, 1.6, 0)  # his shadow on the floor
+    # A flat black ground; only his shadow on the floor in dark blue.
 
-    # Stubby tin legs.
-    for lx in (33, 47):
-        c.Rect(lx - 3, 35, lx + 3, 38, lambda x, y, lx=lx: TIN[2] if x == lx - 2 else TIN[1] if x < lx + 2 else TIN[0])
-        c.Rect(lx - 4, 38, lx + 4, 39, lambda x, y, lx=lx: TIN[1] if x < lx + 2 else TIN[0])
-
-    # The spout: rising to the right from his belly, lit along its top edge.
+    # The spout: rising to the right from his belly, tapering to an open mouth.
     spout = []
-    for i in range(0, 31):
-        t = i / 30.0
-        x, y = 52 + 11 * t, 32 - 12 * t - 2.5 * math.sin(t * math.pi)
-        spout.append((x, y, 6.0 - 3.2 * t))
+    for i in range(41):
+        t = i / 40.0
+        spout.append((54 + 10.5 * t, 29 - 12.5 * t - 2.2 * math.sin(t * math.pi), 5.6 - 2.8 * t))
     for x, y, w in spout:
-        c.Line(x, y, x, y, 0, width=w + 1.6)
+        c.Line(x, y, x, y, K, width=w + 1.8)
     for x, y, w in spout:
-        c.Line(x, y, x, y, RED_SHADOW, width=w)
-    for x, y, w in spout:
-        c.Line(x - 0.3, y - w * 0.18, x - 0.3, y - w * 0.18, 4, width=w * 0.62)
-    for x, y, w in spout[:-3]:
-        c.Set(x - 0.6, y - w * 0.38, 12)
-    c.Rect(61, 17, 64, 18, 0)  # the spout's mouth
-    c.Set(62, 17, 4)
+        c.Line(x, y, x, y, 4, width=w)
+    for x, y, w in spout[4:-2]:
+        c.Set(x - 0.4, y - w * 0.42, 12)  # its lit top edge
+    c.Rect(63, 15, 66, 15, 12)  # the mouth's lit lip
+    c.Rect(64, 16, 66, 16, K)   # and its dark opening
 
     # The belly, over the spout's root, with a clean dark rim on the halo.
-    c.Rect(18, 18, 62, 40, Belly)
-    Outline(c, lambda x, y: 0 <= x < 80 and 0 <= y < 50 and Belly(x, y) is not None)
-    for gx, gy in ((27, 22), (28, 22), (27, 23), (28, 23)):  # the glint on the lit shoulder, one whole cell
-        c.Set(gx, gy, 15)
+    c.Rect(18, 19, 62, 39, lambda x, y: BellyTone(x, y) if InBelly(x, y) else None)
+    Rim(c, lambda x, y: 0 <= x < 80 and 0 <= y < 50 and InBelly(x, y))
+    c.Rect(29, 22, 30, 23, 15)  # the glint on the lit shoulder, one whole cell
+    for x, y in ((36, 27), (37, 27), (35, 26), (38, 28)):  # a dent in the light: its shadowed hollow
+        c.Set(x, y, 4)
+    for x, y in ((46, 33), (47, 33), (48, 32)):  # a dent in the shadow: its lit lower edge
+        c.Set(x, y, 12)
 
-    # The lid under the helm: a red rim, lit on the left.
-    c.Rect(30, 18, 50, 19, lambda x, y: 12 if x < 36 else 4 if x < 46 else RED_SHADOW)
-    c.Rect(29, 20, 51, 20, 0)
+    # The lid ring he wears the helm on.
+    c.Rect(29, 18, 51, 19, lambda x, y: 12 if x < 38 else 4)
+    c.Rect(28, 20, 52, 20, K)
 
-    # Steam puffing from the mouth, each puff sitting on the one below.
-    for x, y, r in ((63.0, 14.8, 2.0), (62.0, 10.6, 2.6), (63.5, 5.6, 3.0)):
-        Disc(c, x, y, r * 1.25, r, STEAM, (0.3, 0.7))
+    # Tin sabatons under the belly.
+    Sprite(c, (30, 37), FOOT, HELM_COLOURS)
+    Sprite(c, (42, 37), FOOT, HELM_COLOURS)
 
-    # The tin helm: a bucket with a domed top, a visor slit, rivets and a plume.
-    def Helm(x, y):
-        if y < 2 or y > 17:
-            return None
-        half = 9.5 if y > 5 else 9.5 - (5 - y) ** 1.7 * 0.55
-        dx = (x - 40) / half
-        if abs(dx) > 1:
-            return None
-        nz = math.sqrt(max(0.0, 1 - dx * dx))
-        ny = -0.6 if y < 5 else 0.1
-        return Tone(TIN, shading.Lambert(dx, ny, nz), (0.45, 0.86))
-    c.Rect(29, 1, 51, 17, Helm)
-    Outline(c, lambda x, y: 0 <= x < 80 and 0 <= y < 50 and 1 < y < 18 and Helm(x, y) is not None)
-    c.Rect(31, 16, 49, 17, lambda x, y: 7 if x < 44 else 8)   # the brim band
-    c.Rect(31, 15, 49, 15, lambda x, y: 8)
-    c.Rect(31, 9, 49, 9, lambda x, y: 15 if x < 37 else 7 if x < 45 else 8)  # the visor's lit lip
-    c.Rect(31, 10, 49, 11, 0)                                 # the eye slit
-    c.Set(36, 10, 14)
-    c.Set(37, 10, 14)
-    c.Set(43, 10, 14)
-    c.Set(44, 10, 14)
-    for bx in (33, 47):
-        c.Set(bx, 13, 8 if bx < 40 else 0)  # rivets
-    for by in range(12, 14):  # the visor's ridge
-        c.Set(40, by, 8)
-        c.Set(39, by, 15)
-    # Plume, drooping back over to the right.
-    for i in range(18):
-        t = i / 17.0
-        x, y = 41 + 13 * t, 2 - 3.4 * math.sin(t * 2.6) + 4.5 * t * t
-        w = 3.4 - 1.8 * t
-        c.Line(x, y, x, y, 4, width=w)
-        c.Line(x - 0.3, y - w * 0.3, x - 0.3, y - w * 0.3, 12, width=max(1.0, w * 0.45))
+    # The helm and its plume, flowing back over to the right.
+    Sprite(c, HELM_AT, HELM, HELM_COLOURS)
+    plume = [(44.0, 2.0), (47.0, 1.6), (50.5, 2.4), (53.5, 4.2), (55.6, 7.0), (56.6, 10.4)]
+    for (x0, y0), (x1, y1) in zip(plume, plume[1:]):
+        w = 4.0 - 2.6 * (x0 - 44) / 12.4
+        c.Line(x0, y0, x1, y1, K, width=w + 1.6)
+    for (x0, y0), (x1, y1) in zip(plume, plume[1:]):
+        w = 4.0 - 2.6 * (x0 - 44) / 12.4
+        c.Line(x0, y0, x1, y1, 4, width=w)
+        c.Line(x0 - 0.3, y0 - w * 0.3, x1 - 0.3, y1 - w * 0.3, 12, width=max(1.0, w * 0.45))
+    Sprite(c, HELM_AT, HELM[:3], HELM_COLOURS)  # the knob stays on top
 
-    # A soup ladle raised like a mace in a stubby tin arm.
-    Tube(c, [(19, 26), (16.5, 10)], 2.2, TIN)                   # the ladle's handle
-    c.Ellipse(15.5, 8, 5.2, 3.6, 0)                           # the bowl's dark rim
-    bowl = lambda x, y: (Tone(TIN, shading.Lambert((x - 15.5) / 4.5, (y - 7) / 3.0,
-                                                    math.sqrt(max(0.0, 1 - ((x - 15.5) / 4.5) ** 2))), (0.4, 0.8))
-                         if y >= 8 else None)
-    c.Ellipse(15.5, 8, 4.5, 3.0, bowl)
-    c.Rect(12, 7, 19, 7, 7)                                  # its lip, the hollow facing up
-    c.Rect(11, 8, 20, 8, lambda x, y: 8 if 12 < x < 19 else 7)
-    Tube(c, [(25, 29), (21, 24)], 3.6, TIN)                   # the arm
-    Disc(c, 20.5, 23.5, 2.6, 2.2, TIN)                        # the tin fist round the handle
-    c.Set(19, 23, 0)
+    # The steam: three round puffs rising from the mouth and growing.
+    for x, y, r in ((64.6, 12.4, 1.8), (66.0, 8.2, 2.3), (64.4, 3.4, 2.8)):
+        Puff(c, x, y, r)
 
+    # The ladle raised like a mace in a tin arm: the elbow out, the fist
+    # round the handle, the pauldron on his shoulder.
+    c.Rect(15, 11, 15, 17, 15)  # the handle, lit on its left
+    c.Rect(16, 11, 16, 17, 8)
+    Sprite(c, BOWL_AT, BOWL, HELM_COLOURS)
+    Sprite(c, ARM_AT, ARM, HELM_COLOURS)
+    OneBrightPerCell(c)
     # His long name lettered with a tight word space, so the gallery keeps it
     # whole with air before the panel.
     portrait.Nameplate(c, "Sir", [15, 11, 3], 1, x=portrait.NAME_X)
@@ -180,4 +239,4 @@ def Draw():
 
 def Make():
     portrait.Finish(Draw(), "sir-lumpy-kettle", 17, "Sir Lumpy Kettle", 8,
-                    ["The weakest of the ten: a dented kettle in a tin helmet."])
+                    ["The weakest of the ten: a dented kettle in a tin great helm."])
