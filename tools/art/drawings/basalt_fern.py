@@ -1,101 +1,195 @@
-"""Basalt Fern, the eighth opponent: a golem of basalt columns with ferns
-growing from his crown and shoulders, lit by a volcanic glow."""
+"""Basalt Fern, the eighth opponent: a golem of faceted basalt with ferns
+unrolling from his crown and shoulders, embers for eyes, standing before a
+night sky over a lava field.
+
+Drawn as flat cel art in one light from the upper left: every rock facet
+takes one tone of the stone ramp by the way it faces (top and left lit, front
+mid, right in shadow), a black outline where rock meets sky, and the fronds
+are a stem with paired leaflets that shorten to a curled tip."""
 
 import math
 
-import canvas
-import house
 import portrait
-from canvas import Canvas, Ramp
+from canvas import Canvas, Mix, CellOf
 
-STONE = Ramp(8, 8, 8, 8, 7, 7)  # the shadow side stays stone, never a hole
-FERN = Ramp(0, 2, 2, 10)
+SKY, EMBER, GLOW = 1, 4, 12
+LIT, MID, DARK, EDGE = 7, 7, 8, 15  # the stone: lit and front planes, the shadow side, a lit edge
+CRACK = 8  # the seams between basalt columns, a line of the shadow tone
+LEAF, LEAF_SHADE = 10, 2
+SHIFT, DROP = -3, 3  # where the figure stands
 
-
-def Columns(c, x0, x1, y0, y1, light, seed):
-    """Faceted basalt: vertical columns, each face a flat tone, the top of
-    each column a lighter cap."""
-    x = x0
-    k = seed
-    while x <= x1:
-        w = 3 + (k * 7) % 3
-        top = y0 + (k * 5) % 4
-        u = (x + w / 2.0 - (x0 + x1) / 2.0) / max(1.0, (x1 - x0) / 2.0)
-        t = light - 0.45 * u + ((k * 3) % 3 - 1) * 0.08
-        tone = canvas.Pick(STONE, t)
-        c.Rect(int(x), top + 1, int(x + w - 1), y1, tone)
-        c.Rect(int(x), top, int(x + w - 1), top, canvas.Pick(STONE, t + 0.25))
-        c.Rect(int(x + w - 1), top + 1, int(x + w - 1), y1, canvas.Pick(STONE, t - 0.2))
-        x += w
-        k += 1
+# What a pixel turns into when it shares a cell with a brighter neighbour it
+# cannot sit beside: the rock steps back to its own dark, the glow to its ember.
+STEP_BACK = {8: 0, 15: 7, 12: 4, 14: 6, 10: 2, 9: 1, 11: 3, 13: 5}
 
 
-def Frond(c, x, y, angle, length):
-    """A fern frond: a gently bending stem with leaflets on both sides that
-    shorten towards the tip, and a curled fiddlehead at the end."""
-    a = math.radians(angle)
-    bend = 0.7 if math.cos(a) > 0 else -0.7
-    steps = int(length * 2)
-    for i in range(steps):
-        t = i / float(steps)
-        a2 = a - bend * t
-        x += 0.5 * math.cos(a2)
-        y -= 0.5 * math.sin(a2)
-        c.Set(x, y, 2)
-        if i % 3 == 0 and t < 0.9:
-            ll = 2.6 * (1 - t) + 0.6
-            for side in (1, -1):
-                d = a2 + side * 1.0
-                bx, by = x + ll * math.cos(d), y - ll * math.sin(d)
-                c.Line(x, y, bx, by, 10 if by <= y else 2)
-    c.Set(x + math.cos(a2 - bend * 2), y - math.sin(a2 - bend * 2), 10)
+def Facet(c, pts, tone):
+    c.Poly(pts, tone)
+
+
+def Outline(c, pts, colour=0):
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:] + pts[:1]):
+        c.Line(x0, y0, x1, y1, colour)
+
+
+def Head(c):
+    """A boulder head cut in facets: the crown and the left of the face take
+    the light, the right side one flat shadow; the crown is split into the
+    tops of basalt columns, a moss patch on its lit side; a heavy brow over
+    ember eyes, and a stern mouth above a shaded jaw."""
+    rim = [(25, 12), (31, 7), (40, 5), (50, 6), (56, 11), (58, 21), (56, 29), (49, 33), (36, 33), (27, 30), (23, 21)]
+    Facet(c, rim, LIT)
+    # The shadow side: one flat tone behind a clean terminator.
+    Facet(c, [(50, 6), (56, 11), (58, 21), (56, 29), (49, 33), (50, 24), (49, 14), (47, 8)], DARK)
+    # The jaw turns down out of the light.
+    Facet(c, [(29, 30), (36, 31), (49, 30), (49, 33), (36, 33), (27, 30)], DARK)
+    # Columns of basalt across the crown: a few straight seams, the tops
+    # of the columns standing at different heights, one lit ledge.
+    c.Line(34, 8, 34, 12, CRACK)
+    c.Line(35, 8, 38, 8, CRACK)
+    c.Line(43, 6, 43, 10, CRACK)
+    c.Line(43, 10, 48, 10, CRACK)
+    c.Line(44, 9, 47, 9, EDGE)
+    c.Line(25, 12, 31, 7, EDGE)
+    c.Line(31, 7, 40, 5, EDGE)
+    # A patch of moss on the lit shoulder of the crown.
+    for x, y, v in ((28, 11, 10), (29, 11, 10), (30, 11, 10), (29, 10, 10), (30, 10, 2), (31, 11, 2),
+                    (28, 12, 2), (29, 12, 2)):
+        c.Set(x, y, v)
+    # The brow: a lit ledge over a black shadow.
+    Facet(c, [(32, 13), (49, 13), (49, 14), (32, 14)], EDGE)
+    c.Line(31, 15, 49, 15, 0)
+    # Ember eyes deep in their sockets.
+    for ex in (36, 44):
+        c.Rect(ex - 2, 16, ex + 2, 18, 0)
+        c.Rect(ex - 1, 17, ex + 1, 17, GLOW)
+        c.Set(ex, 17, 14)
+    # The nose: a wedge, its ridge lit, its far side in shadow, black beneath.
+    Facet(c, [(40, 16), (42, 23), (38, 23)], DARK)
+    c.Line(40, 16, 38, 22, EDGE)
+    c.Line(38, 24, 42, 24, DARK)
+    # The mouth: a hard crack turned down at both ends, the lower lip's
+    # shadow under it.
+    c.Rect(35, 26, 45, 27, 0)
+    c.Set(34, 28, 0)
+    c.Set(46, 28, 0)
+    c.Set(33, 29, 0)
+    c.Set(47, 29, 0)
+    c.Line(37, 28, 43, 28, DARK)
+    # A seam across the cheek where the rock once split.
+    c.Line(25, 24, 29, 25, CRACK)
+    c.Line(52, 19, 55, 21, 0)
+    Outline(c, rim)
+
+
+def Shoulders(c):
+    """Two boulders for shoulders, the neck between them in shadow."""
+    Facet(c, [(36, 30), (46, 30), (48, 40), (34, 40)], 0)
+    left = [(4, 40), (8, 32), (18, 27), (32, 28), (38, 33), (38, 40)]
+    right = [(42, 40), (42, 33), (48, 28), (62, 27), (72, 32), (76, 40)]
+    Facet(c, left, DARK)
+    Facet(c, [(8, 32), (18, 27), (32, 28), (28, 33), (12, 34)], LIT)
+    c.Line(8, 32, 18, 27, EDGE)
+    Facet(c, right, DARK)
+    Facet(c, [(48, 28), (62, 27), (64, 32), (46, 33)], LIT)
+    Facet(c, [(62, 27), (72, 32), (76, 40), (64, 40), (64, 32)], 0)
+    c.Line(64, 32, 64, 39, DARK)
+    c.Line(28, 33, 26, 40, 0)
+    c.Line(12, 34, 14, 40, 0)
+    Outline(c, left)
+    Outline(c, right)
+
+
+def Sky(c):
+    """A calm night: a thin moon low on the right, a few stars."""
+    moon = ["..YY",
+            ".YY.",
+            "YY..",
+            "YY..",
+            "YY..",
+            ".YY.",
+            "..YY"]
+    for dy, line in enumerate(moon):
+        for dx, ch in enumerate(line):
+            if ch == "Y":
+                c.Set(71 + dx, 6 + dy, 14)
+    for col, row in ((4, 4), (24, 3), (22, 9), (3, 13), (54, 3), (67, 12), (78, 14), (61, 4)):
+        if any(c.px[y][col - 1] != SKY for y in range(2 * row - 4, 2 * row + 2)):
+            continue  # only open sky, clear of the figure
+        c.Cell(col, row, "\u00b7", 15 if (col + row) % 3 else 7, SKY)
+
+
+def Frond(c, x, y, height, bend, leaflet, stalk=3):
+    """A frond standing up from (x, y): the stem bends sideways by `bend`
+    pixels towards its tip; a leaflet on every row, left and right in turn,
+    each a short level stroke with its end turned up, longest a third of the
+    way up and shortening to the tip, which coils over into a fiddlehead.
+    The leaflets are light green, the stem and the shaded underside dark."""
+    way = 1 if bend >= 0 else -1
+    for k in range(height + 1):
+        t = k / float(height)
+        sx = int(round(x + bend * t * t))
+        sy = y - k
+        c.Set(sx, sy, LEAF_SHADE)
+        if k < stalk or k >= height - 1:
+            continue
+        u = (k - stalk) / float(max(1, height - 1 - stalk))
+        length = int(round(leaflet * min(1.0, 0.55 + 1.6 * u) * (1.0 - 0.8 * u)))
+        if length < 1:
+            continue
+        if (k - stalk) % 2:
+            continue  # a row of air between pairs, so each leaflet reads
+        for side in (-1, 1):
+            lit = side != way  # the outer side of the arch takes the light
+            for j in range(1, length + 1):
+                c.Set(sx + side * j, sy - (1 if j == length and length > 1 else 0), LEAF if lit or j > 1 else LEAF_SHADE)
+            if not lit and length > 1:
+                c.Set(sx + side * length, sy - 1, LEAF_SHADE)
+    # The fiddlehead coils over to the side the frond bends to.
+    tx, ty = int(round(x + bend)), y - height
+    for ox, oy in ((0, -1), (way, -2), (2 * way, -2), (3 * way, -1), (3 * way, 0), (2 * way, 0)):
+        c.Set(tx + ox, ty + oy, LEAF)
+    c.Set(tx + 2 * way, ty - 1, LEAF_SHADE)
+
+
+def Resolve(c):
+    """Where a cell would need two bright colours, the dimmer pixel steps
+    back to its own dark (the rock under a leaf goes black: an outline)."""
+    from cells import LUMA
+    for row in range(25):
+        for x in range(80):
+            t, b = c.px[2 * row][x], c.px[2 * row + 1][x]
+            if CellOf(t, b) is not None:
+                continue
+            if LUMA[t] >= LUMA[b]:
+                c.px[2 * row + 1][x] = STEP_BACK[b]
+            else:
+                c.px[2 * row][x] = STEP_BACK[t]
 
 
 def Draw():
     c = Canvas(0)
-    # A calm night over a lava field: one dark-red tone, the glowing ground low.
-    house.Bands(c, Ramp(0, 0, 0, "4/0:1"), 17)
-    house.Bands(c, Ramp(4), 3, 17)
-    for x in range(80):
-        y = 35 + 1.5 * math.sin(x * 0.15)
-        c.Set(x, y, 12)
-        c.Set(x, y + 1, 14 if 20 < (x * 7) % 40 < 24 else 12)
-    c.Rect(0, 40, 79, 49, 0)
+    # A flat night sky: nothing behind him competes with the figure.
+    c.Rect(0, 4, 79, 39, SKY)
 
-    # Shoulders and chest: a broad slab of columns.
-    Columns(c, 10, 70, 30, 41, 0.55, 3)
-    c.Poly([(10, 30), (18, 26), (62, 26), (70, 30)], lambda x, y: canvas.Pick(STONE, 0.75 - (x - 10) / 110.0))
-    # Head: a block of columns with a heavy brow.
-    Columns(c, 26, 54, 6, 29, 0.7, 1)
-    c.Rect(26, 14, 54, 15, lambda x, y: canvas.Pick(STONE, 0.3 if y == 15 else 0.7 - (x - 26) / 60.0))
-    # Eyes glowing like embers under the brow, a seam of a mouth.
-    for ex in (34, 46):
-        c.Rect(ex - 3, 17, ex + 2, 19, 0)
-        c.Rect(ex - 2, 18, ex + 1, 18, 12)
-        c.Set(ex - 1, 18, 14)
-        c.Set(ex, 18, 14)
-    c.Line(33, 25, 47, 24.5, 0)
-    c.Line(34, 26, 46, 25.5, 4)
-    # Cracks with the glow inside.
-    # Three glowing cracks that branch: a yellow core in a light-red rim.
-    for path in (((30, 8), (32, 12), (31, 15)), ((51, 20), (52, 24), (50, 28)), ((24, 31), (27, 35), (26, 38))):
-        for (x0, y0), (x1, y1) in zip(path, path[1:]):
-            c.Line(x0 + 1, y0, x1 + 1, y1, 12)
-            c.Line(x0, y0, x1, y1, 14)
-    c.Line(52, 24, 55, 26, 12)
-    # Moss along the tops.
-    for x in list(range(12, 26)) + list(range(55, 69)):
-        if (x * 3) % 7 < 3:
-            c.Set(x, 26 + (1 if x % 4 == 0 else 0), 2)
-    for x in range(27, 54):
-        if (x * 5) % 7 < 3:
-            c.Set(x, 6 + (x * 5) % 4, 2)
+    f = Canvas(None)
+    Shoulders(f)
+    Head(f)
 
-    # Ferns unrolling from his crown and shoulders.
-    for x, y, a, l in ((34, 7, 110, 10), (41, 6, 82, 11), (48, 7, 60, 10), (28, 9, 150, 8),
-                       (53, 9, 25, 8), (14, 27, 125, 9), (60, 27, 60, 8), (21, 27, 95, 7)):
-        Frond(c, x, y, a, l)
+    # Ferns: a big arching frond from each shoulder, a young one unrolling
+    # from the crown.
+    Frond(f, 16, 29, 20, 4, 6)
+    Frond(f, 64, 29, 20, -4, 6)
+    Frond(f, 37, 6, 6, -2, 3, 1)
 
+    # The figure stands a little left of the middle, so the gallery, which
+    # shows drawing columns 7-68, keeps both of his fronds whole.
+    for y in range(50):
+        for x in range(80):
+            if f.px[y][x] is not None and 0 <= x + SHIFT < 80 and y + DROP < 40:
+                c.px[y + DROP][x + SHIFT] = f.px[y][x]
+    Resolve(c)
+    Sky(c)
     portrait.Nameplate(c, "Basalt Fern", [15, 10, 2], 0)
     return c
 
@@ -103,4 +197,3 @@ def Draw():
 def Make():
     portrait.Finish(Draw(), "basalt-fern", 12, "Basalt Fern", 6,
                     ["Eighth of the ten: a basalt golem overgrown with ferns."])
-

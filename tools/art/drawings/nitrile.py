@@ -1,123 +1,202 @@
-"""Nitrile, the seventh opponent: a lab chemist turned half machine, in a
-white coat and blue nitrile gloves, holding up a glowing flask."""
+"""Nitrile, the seventh opponent: the half-steel chemist, in a white lab coat
+and blue nitrile gloves, holding up a flask of something green.
+
+Flat cel art in one light from the upper left, against a plain tiled-cyan
+wall: the coat white, grey and dark grey in three planes; the flask a clear
+glass cone with the brew in it, standing on the flat of his gloved hand, so
+glass, glove and sleeve read one above the other; a steel plate over the
+shadow half of his face with a red eye."""
 
 import portrait
-import shading
-from canvas import Canvas, Ramp
+from canvas import Canvas, Mix, CellOf
 
-COAT = Ramp(8, 7, 7, 7, 15)
-GLOVE = Ramp(1, 1, 9, 9, 11)
-SKIN = portrait.SKIN
-METAL = Ramp(0, 8, 8, 7, 15)
-BREW = Ramp(2, 2, 10, 10, 15)
+WALL = 3
+COAT_LIT, COAT, COAT_DARK = 15, 7, 8
+GLOVE, GLOVE_DARK = 9, 1
+GLASS, GLASS_LIT = 7, 15
+BREW, BREW_DARK = 10, 2
+SKIN_LIT, SKIN, SKIN_DARK = 12, 6, Mix(6, 0, 3)
+STEEL_LIT, STEEL = 7, 8
+
+# What a pixel turns into when it shares a cell with a brighter neighbour it
+# cannot sit beside: each colour steps back to its own dark.
+STEP_BACK = {8: 0, 15: 7, 12: 4, 14: 6, 10: 2, 9: 1, 11: 3, 13: 5}
 
 
-def Seam(y):
-    """The column where the steel plate starts on his face."""
-    return 41 if y < 20 else 41 + (y - 20) // 3
+def Outline(c, pts, colour=0):
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:] + pts[:1]):
+        c.Line(x0, y0, x1, y1, colour)
 
 
-def Plate(x, y):
-    """Brushed steel: light along the seam, darker towards the far rim."""
-    dx, dy = (x - 40) / 9.0, (y - 18) / 11.0
-    if dx * dx + dy * dy > 0.72 or y > 26:
-        return 8
-    return 15 if x == Seam(y) + 1 and y < 16 else 7
+def Shape(c, pts, fill, line=0):
+    c.Poly(pts, fill)
+    Outline(c, pts, line)
+
+
+def Coat(c):
+    """Shoulders in the white coat, lapels open on a dark shirt, pens in the
+    breast pocket."""
+    body = [(4, 40), (8, 34), (22, 29), (36, 28), (50, 28), (64, 29), (74, 33), (78, 40)]
+    def top(x):
+        for (x0, y0), (x1, y1) in zip(body[1:], body[2:]):
+            if x0 <= x <= x1:
+                return y0 + (y1 - y0) * (x - x0) / float(x1 - x0)
+        return 40
+
+    def plane(x, y):
+        # The tops of the shoulders face the light; the far flank turns away.
+        if y < top(x) + 4 - 0.08 * x and x < 48:
+            return COAT_LIT
+        return COAT_DARK if x > 62 and y > top(x) + 2 else COAT
+
+    c.Poly(body, plane)
+    Outline(c, body)
+    # The neck and the shirt in the V of the lapels.
+    Shape(c, [(38, 28), (48, 28), (48, 32), (38, 32)], SKIN_DARK)
+    Shape(c, [(38, 31), (48, 31), (43, 39)], GLOVE_DARK)
+    c.Line(43, 33, 43, 39, 0)
+    # Lapels: the left lit, the right in the coat's shade.
+    Shape(c, [(34, 29), (38, 31), (43, 39), (39, 39), (33, 33)], COAT_LIT)
+    Shape(c, [(52, 29), (48, 31), (43, 39), (47, 39), (53, 33)], COAT_DARK)
+    # The breast pocket with two pens.
+    c.Line(55, 35, 62, 35, 0)
+    c.Rect(57, 32, 57, 34, 12)
+    c.Rect(59, 31, 59, 34, 14)
+
+
+def Head(c):
+    """A long face, the human half lit, a steel plate over the far half, a
+    dark slicked cap of hair."""
+    cx, cy, rx, ry = 43, 18, 8.5, 11
+
+    def seam(y):
+        return 45 + max(0, y - 20) // 4
+
+    def face(x, y):
+        if x >= seam(y):
+            return STEEL_LIT if x <= seam(y) + 1 else STEEL
+        return SKIN if x > 36 or y > 25 else SKIN
+
+    c.Ellipse(cx, cy, rx, ry, face)
+    # The lit planes of the human half, facing the light: the forehead and
+    # the cheekbone; the jaw turns away into shadow.
+    c.Line(37, 13, 39, 13, SKIN_LIT)
+    c.Line(seam(20), 8, seam(20), 20, 0)
+    for y in range(20, 30):
+        c.Set(seam(y), y, 0)
+    # Hair: a dark slicked cap, lit along its left crown.
+    c.Ellipse(cx, 11.5, 9.2, 5, lambda x, y: (COAT_DARK if x + y < 45 and y < 10 else 0) if y <= 11 else None)
+    c.Rect(34, 11, 35, 16, 0)
+    c.Line(36, 12, 44, 12, SKIN_DARK)  # the hair's shadow on his brow
+    c.Set(50, 12, 0)
+    c.Set(51, 13, 0)
+    # His eye: brow, lid, white and a dark iris.
+    c.Rect(37, 15, 42, 15, 0)
+    c.Rect(37, 17, 42, 17, 0)
+    c.Rect(37, 18, 42, 18, 15)
+    c.Rect(39, 18, 40, 18, 1)
+    c.Rect(37, 19, 42, 19, SKIN_DARK)  # the shadow under the brow's bone
+    # The machine eye: a red lens in a dark socket.
+    c.Rect(46, 16, 50, 19, 0)
+    c.Rect(47, 17, 49, 17, 12)
+    c.Rect(47, 18, 49, 18, 4)
+    c.Set(47, 17, 15)
+    # Nose: a lit ridge, its shadow to the right, clear of the plate's seam.
+    c.Rect(40, 22, 40, 23, SKIN_LIT)
+    c.Rect(41, 21, 41, 23, 0)
+    c.Rect(39, 24, 42, 24, 0)
+    # A thin, unamused mouth running on into the plate's grille.
+    c.Rect(38, 26, 44, 26, 0)
+    c.Rect(39, 27, 43, 27, SKIN_DARK)
+    for gx in (47, 49):
+        c.Rect(gx, 25, gx, 27, 0)
+    # Safety goggles pushed up on his hair: a strap, two lenses catching the light.
+    c.Rect(34, 9, 52, 9, STEEL)
+    for lx in (37, 45):
+        c.Rect(lx - 1, 6, lx + 4, 10, STEEL_LIT)
+        c.Rect(lx, 7, lx + 3, 7, 11)
+        c.Rect(lx, 8, lx + 3, 9, 3)
+        c.Set(lx, 7, 15)
+    c.Line(42, 8, 43, 8, STEEL)
+    Outline(c, [(int(cx + rx * 0.99 * __import__("math").cos(a / 20.0 * 6.2832)),
+                 int(cy + ry * 0.99 * __import__("math").sin(a / 20.0 * 6.2832))) for a in range(20)])
+
+
+def Flask(c):
+    """A conical flask held up in his gloved hand, the arm in its white
+    sleeve beneath."""
+    # The sleeve rising from the shoulder, outlined against the coat.
+    # The glass: lip, neck and cone, the brew in its lower half; the glass
+    # is clear, so the wall shows through it above the brew.
+    top = 6
+    cone = [(19, top + 7), (23, top + 7), (29, top + 17), (28, top + 18), (14, top + 18), (13, top + 17)]
+    c.Poly(cone, lambda x, y: (BREW if x < 22 else BREW_DARK) if y >= top + 11 else WALL)
+    c.Rect(19, top + 1, 23, top + 7, WALL)
+    c.Rect(18, top, 24, top, GLASS_LIT)
+    c.Line(19, top + 1, 19, top + 7, GLASS_LIT)
+    c.Line(23, top + 1, 23, top + 7, GLASS)
+    c.Line(18, top + 8, 14, top + 16, GLASS_LIT)  # the light along the cone's left side
+    c.Line(24, top + 8, 28, top + 16, GLASS)
+    c.Line(15, top + 11, 27, top + 11, BREW)  # the brew's surface
+    for x, y in ((18, 18), (21, 20), (19, 22)):  # bubbles, a whole cell each
+        c.Set(x, y, 15)
+        c.Set(x, y + 1, 15)
+    Outline(c, [(18, top - 1), (24, top - 1), (24, top + 7), (30, top + 17), (29, top + 19), (13, top + 19),
+                (12, top + 17), (18, top + 7)])
+    Hand(c)
+
+
+def Hand(c):
+    """His gloved hand holds the flask up from beneath: the thumb up its left
+    side, four fingers curled round its right, each lit along its top with a
+    bright knuckle, the heel of the hand under the base, the wrist and the
+    glove's cuff over the coat sleeve."""
+    # The sleeve, narrowed to the forearm, and the fold where it meets the coat.
+    Shape(c, [(11, 40), (13, 34), (28, 34), (30, 40)], lambda x, y: COAT_LIT if x < 20 else COAT)
+    c.Poly([(29, 34), (33, 34), (34, 40), (30, 40)], COAT_DARK)
+    # The glove's cuff, rolled over the sleeve.
+    Shape(c, [(14, 31), (27, 31), (28, 34), (13, 34)], lambda x, y: GLOVE_DARK if y == 33 else GLOVE)
+    # The wrist and the heel of the hand, a bowl under the flask's base.
+    Shape(c, [(12, 26), (32, 26), (31, 28), (26, 30), (17, 30), (13, 28)],
+          lambda x, y: GLOVE if x < 22 and y < 29 else GLOVE_DARK)
+    # The thumb up the left of the cone, its tip over the glass.
+    Shape(c, [(11, 26), (11, 21), (13, 19), (15, 20), (14, 23), (14, 26)], lambda x, y: GLOVE if x < 13 else GLOVE_DARK)
+    c.Set(12, 21, 15)
+    # Four fingers round the right of the cone, one cell each: lit tops,
+    # dark undersides, the knuckles to the right.
+    for y, tip in ((18, 26), (20, 27), (22, 28), (24, 28)):
+        c.Rect(tip, y, 32, y, GLOVE)
+        c.Rect(tip, y + 1, 32, y + 1, GLOVE_DARK)
+        c.Set(tip - 1, y, 0)
+        c.Set(tip - 1, y + 1, 0)
+        c.Set(33, y, 0)
+        c.Set(33, y + 1, 0)
+        c.Set(31, y, 15)
+    c.Line(26, 17, 32, 17, 0)
+
+
+def Resolve(c):
+    """Where a cell would need two bright colours, the dimmer pixel steps
+    back to its own dark."""
+    from cells import LUMA
+    for row in range(25):
+        for x in range(80):
+            t, b = c.px[2 * row][x], c.px[2 * row + 1][x]
+            if CellOf(t, b) is not None:
+                continue
+            if LUMA[t] >= LUMA[b]:
+                c.px[2 * row + 1][x] = STEP_BACK[b]
+            else:
+                c.px[2 * row][x] = STEP_BACK[t]
 
 
 def Draw():
     c = Canvas(0)
-    c.Rect(0, 4, 79, 39, 3)  # a plain tiled wall, so his outline reads
-    # Shelves of jars behind him.
-    for sy in (13, 27):
-        c.Rect(0, sy, 79, sy, 8)
-        c.Rect(0, sy + 1, 79, sy + 1, 0)
-        for jx in range(3, 80, 7):
-            if 4 <= jx <= 26:  # the flask stands there
-                continue
-            h = 3 + (jx * 5) % 4
-            col = (5, 2, 6, 1, 4)[(jx // 7) % 5]
-            c.Rect(jx, sy - h, jx + 3, sy - 1, col)
-            c.Rect(jx + 1, sy - h - 1, jx + 2, sy - h - 1, 8)
-            c.Set(jx, sy - h + 1, 7)
-
-    # Shoulders in a white lab coat with wide lapels, lit from the upper left,
-    # a dark outline where the coat meets the wall.
-    coat = [(8, 40), (12, 35), (27, 30), (53, 30), (68, 35), (72, 40)]
-    c.Poly(coat, lambda x, y: 15 if x < 24 and y < 35 else (7 if x < 62 else 8))
-    for i in range(len(coat) - 1):
-        (x0, y0), (x1, y1) = coat[i], coat[i + 1]
-        c.Line(x0, y0, x1, y1, 0)
-    c.Poly([(33, 31), (47, 31), (44, 39), (40, 40), (36, 39)], 1)  # blue shirt
-    c.Poly([(29, 31), (36, 31), (40, 40), (32, 38)], 15)  # lapels
-    c.Poly([(44, 31), (51, 31), (48, 38), (40, 40)], 8)
-    c.Line(29, 31, 40, 40, 8)
-    c.Line(40, 33, 40, 39, 0)
-    c.Rect(51, 35, 56, 36, 9)  # pens in the pocket
-    c.Rect(52, 33, 52, 35, 12)
-    c.Rect(54, 33, 54, 35, 14)
-
-    # Head, lit from the upper left: the human half on our left, a steel
-    # plate with one red eye on our right, short dark hair on top.
-    c.Rect(36, 27, 44, 31, shading.CylinderShade(39, 5, SKIN))
-    c.Rect(36, 30, 44, 30, Ramp("6/0:2")[0])  # the collar's shadow on his neck
-    c.Ellipse(40, 18, 9, 11, shading.Shaded(SKIN, 37, 15, 9, 11, ambient=0.3, gain=0.8))
-    c.Ellipse(40, 18, 9, 11, lambda x, y: Plate(x, y) if x >= Seam(y) else None)
-    for y in range(8, 30):
-        c.Set(Seam(y), y, 0)
-    c.Line(Seam(22) + 1, 22, 49, 22, 0)  # the plate's joint
-    for rx, ry in ((46, 12), (47, 26)):
-        c.Set(rx, ry, 0)
-    # Hair: a flat dark cap with a lit crown on the left, parted on the right.
-    c.Ellipse(40, 12, 9.6, 6, lambda x, y: (8 if x + 0.8 * y < 40 and y < 10 else 0) if y < 12 else None)
-    c.Rect(31, 10, 32, 15, lambda x, y: 0 if y >= 12 else None)  # sideburn
-    # His eye: a dark lid over the white, a blue iris; the brow above.
-    c.Rect(33, 16, 38, 16, 0)
-    c.Rect(34, 18, 38, 18, 0)
-    c.Rect(34, 19, 38, 19, 15)
-    c.Rect(36, 19, 37, 19, 9)
-    c.Set(37, 19, 1)
-    c.Rect(34, 20, 38, 20, 6)  # the shadow under it
-    # The machine eye glows in a dark socket.
-    c.Ellipse(45.5, 18.5, 3, 2.2, 0)
-    c.Rect(44, 18, 46, 18, 12)
-    c.Rect(44, 19, 46, 19, 4)
-    c.Set(45, 18, 15)
-    # Nose: the ridge catches the light, its shadow falls to the right.
-    c.Rect(38, 19, 38, 22, 12)
-    c.Rect(39, 20, 39, 23, 6)
-    c.Set(39, 24, 0)
-    # A thin, unamused mouth, half of it a steel grille.
-    c.Rect(35, 26, 40, 26, 0)
-    c.Rect(35, 27, 40, 27, 6)
-    for gx in (43, 45, 47):
-        c.Rect(gx, 25, gx, 27, 0)
-
-    # His arm raised in its white sleeve, the blue glove holding up the flask.
-    c.Poly([(6, 40), (10, 31), (14, 28), (23, 28), (18, 34), (16, 40)],
-           lambda x, y: 15 if x - 0.6 * y < 0 else 7)  # the sleeve
-    c.Line(16, 40, 18, 34, 0)
-    c.Line(18, 34, 23, 29, 0)
-    c.Rect(19, 6, 22, 12, lambda x, y: 15 if x == 19 else 7)  # the flask's neck
-    c.Rect(18, 5, 23, 5, 7)
-    c.Ellipse(20.5, 18, 6.5, 5.5, lambda x, y: 0)
-    c.Ellipse(20.5, 18, 5.8, 4.8, lambda x, y: shading.Shaded(BREW, 19, 17, 6, 5)(x, y) if y >= 16 else 7)
-    c.Set(17, 15, 15)
-    c.Set(18, 14, 15)
-    for bx, by in ((19, 19), (22, 20), (17, 20)):
-        c.Set(bx, by, 15)
-    for x, y, r in ((22, 3, 1.8), (25, 1, 2.2)):
-        c.Veil(x, y, r * 1.3, r, 10, 2)
-    # The glove: a palm under the flask, the thumb up its left side, four
-    # fingers curled round its right.
-    c.Ellipse(20, 24.5, 6.5, 2.2, lambda x, y: 9 if y < 24.5 else 1)
-    c.Rect(13, 18, 14, 24, lambda x, y: 9 if x == 13 else 1)  # thumb
-    for k, fy in enumerate((16, 18, 20, 22)):  # fingers
-        c.Rect(25, fy, 27 - (k == 0), fy, 9)
-        c.Rect(25, fy + 1, 26, fy + 1, 1)
-    c.Rect(15, 26, 24, 27, 1)  # the wrist
-    c.Rect(14, 28, 23, 29, 15)  # the coat cuff
-
+    c.Rect(0, 4, 79, 39, WALL)
+    Coat(c)
+    Head(c)
+    Flask(c)
+    Resolve(c)
     portrait.Nameplate(c, "Nitrile", [15, 11, 9], 1)
     return c
 
@@ -125,4 +204,3 @@ def Draw():
 def Make():
     portrait.Finish(Draw(), "nitrile", 13, "Nitrile", 6,
                     ["Seventh of the ten: a half-machine chemist in blue gloves."])
-

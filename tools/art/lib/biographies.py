@@ -38,7 +38,7 @@ class Page:
 
 PAGES = {
     "sir-lumpy-kettle": Page(
-        "the Dented Knight of the Scullery", [15, 11, 3], 1, (11, 3), 1,
+        "the Dented Knight of the Scullery", [15, 11, 11], 3, (11, 3), 1,
         ["...WGG...",
          "..WGGGG..",
          "..GKKKG..",
@@ -56,7 +56,7 @@ PAGES = {
          ("Habit", "Boils over whenever he wins a point, so the court stays mostly dry.")],
         "Have at thee! Also, is anyone making tea?"),
     "blister-muffinry": Page(
-        "the Baker Who Rose Too Far", [15, 14, 6], 4, (14, 6), 3,
+        "the Baker Who Rose Too Far", [15, 14, 14], 6, (14, 6), 3,
         ["..WWWWW..",
          ".WWWWWWW.",
          "..WWWWW..",
@@ -74,7 +74,7 @@ PAGES = {
          ("Habit", "Counts the score in dozens. Every number is a baker's dozen if you squint.")],
         "I'm not blistered. I'm golden-brown with character."),
     "halbertine": Page(
-        "Warden of the North Gate", [15, 12, 4], 0, (12, 4), 4,
+        "Warden of the North Gate", [15, 12, 12], 4, (12, 4), 4,
         ["...G.......",
          "...Y..GW...",
          "...Y.GGWW..",
@@ -93,7 +93,7 @@ PAGES = {
          ("Habit", "Asks the ball for its papers before she lets it through.")],
         "Halt! State your business. Oh, a ball. Carry on."),
     "grimsoul": Page(
-        "the Quiet One of Fogmoor Churchyard", [15, 10, 2], 0, (10, 2), 2,
+        "the Quiet One of Fogmoor Churchyard", [15, 10, 10], 2, (10, 2), 2,
         ["...888...",
          "..87778..",
          ".8777778.",
@@ -111,17 +111,17 @@ PAGES = {
          ("Habit", "Silent for a whole match, then laughs at a joke from last Tuesday.")],
         "I am not grim. I am merely punctual."),
     "wavecut": Page(
-        "the Surf Blade of the Western Reef", [15, 11, 3], 0, (11, 3), 1,
-        ["...BBBBB..",
-         "..B33333B.",
-         ".B33...33W",
-         "B33.....3.",
-         "B3....W...",
-         "B3...W3...",
-         "B33.W33...",
-         "B333333333",
-         "3333333333",
-         "3333333333"],
+        "the Surf Blade of the Western Reef", [15, 11, 11], 3, (11, 3), 1,
+        ["...BBBB..",
+         ".BB3333B.",
+         "B3.....BW",
+         "B3......3",
+         "B3...W...",
+         "B3...3...",
+         "BB3..3B..",
+         "BBB33BBBW",
+         "BBBBBBBBB",
+         "333333333"],
         {"W": 15, "B": 11, "3": 3},
         [("From", "The Western Reef, where the waves stand taller than the lighthouses."),
          ("Plays", "Rides a rally like a wave: fast, loud, and leaning much too far."),
@@ -129,25 +129,26 @@ PAGES = {
          ("Habit", "Shouts \"Tide's in!\" at every serve, tide or no tide.")],
         "Every ball's a wave, friend. Some are just rounder."),
     "amber-tusk": Page(
-        "Chieftain of the Honey Hills", [15, 14, 6], 0, (14, 6), 5,
-        ["W.......W",
-         "W.......W",
-         ".W66666W.",
-         ".W6Y6Y6W.",
-         "..66666..",
-         "..66666..",
-         "..RRRRR..",
-         "..RKRKR..",
-         "...RRR...",
-         "........."],
-        {"W": 15, "6": 6, "Y": 14, "R": 12, "K": 0},
+        "Chieftain of the Honey Hills", [15, 14, 14], 6, (14, 6), 1,
+        ["6.......6",
+         "66.....66",
+         "6Y6666666",
+         ".Y666666.",
+         ".YK666K6.",
+         "..Y6666..",
+         "W.PPPPP.W",
+         "W.PKPKP.W",
+         ".W6PPP6W.",
+         "..W666W..",
+         "...666..."],
+        {"Y": 14, "6": 6, "P": 12, "K": 0, "W": 15},
         [("From", "The Honey Hills, where the boars wear armour and the bees collect the taxes."),
          ("Plays", "Charges. Straight at the ball, every time, with the whole of her weight behind it."),
          ("Flaw", "Misses one return in four. A charge is a hard thing to steer."),
          ("Habit", "Sharpens her tusks on the net post between rounds.")],
         "Retreat is a word for hedgehogs."),
     "nitrile": Page(
-        "the Half-Steel Chemist", [15, 11, 9], 1, (11, 3), 3,
+        "the Half-Steel Chemist", [15, 11, 11], 3, (11, 3), 3,
         ["...777...",
          "...7.7...",
          "...7.7...",
@@ -159,13 +160,13 @@ PAGES = {
          ".72W2227.",
          "..77777.."],
         {"7": 7, "A": 10, "W": 15, "2": 2},
-        [("From", "Laboratory Seven, a cellar with fine shelving and no windows at all."),
+        [("From", "Laboratory Seven, a cellar with fine shelving and no windows."),
          ("Plays", "Measures every angle twice and returns the ball to two decimal places."),
          ("Flaw", "Misses one return in five, when his steel half and his soft half disagree."),
          ("Habit", "Snaps on a fresh pair of blue gloves before each round.")],
         "Hypothesis: you lose. Let us run the experiment."),
     "basalt-fern": Page(
-        "the Mountain That Walked", [15, 10, 2], 0, (10, 2), 4,
+        "the Mountain That Walked", [15, 10, 10], 2, (10, 2), 4,
         ["....A....",
          "...A.A...",
          "..AA.AA..",
@@ -183,7 +184,7 @@ PAGES = {
          ("Habit", "Waters its ferns at every change of ends.")],
         "Hurry is for rivers."),
     "lantern-keeper": Page(
-        "Warden of the Long Night", [15, 14, 6], 0, (14, 6), 1,
+        "Warden of the Long Night", [15, 14, 14], 6, (14, 6), 1,
         ["...666...",
          "..6...6..",
          "..66666..",
@@ -200,18 +201,20 @@ PAGES = {
          ("Habit", "Trims the wick before every serve and hums to it.")],
         "The night is long, traveller. The rally is longer."),
     "quill-vortexa": Page(
-        "the Ink Sorceress", [15, 13, 5], 0, (13, 5), 1,
-        ["........W",
-         ".......WW",
-         "......WW.",
-         "..5..WW..",
-         ".5..WW.5.",
-         ".5.WW..5.",
-         "..WM555..",
-         ".W.......",
-         "W........"],
-        {"W": 15, "5": 5, "M": 13},
-        [("From", "The Tower of Unwritten Pages, in the eye of a storm of her own making."),
+        "the Ink Sorceress", [15, 13, 13], 5, (13, 5), 1,
+        ["......WW.",
+         ".....WWW5",
+         "...WWWWS5",
+         "....WWS55",
+         ".WWWWS555",
+         "..WWS55.5",
+         ".WWS555..",
+         "..S55....",
+         "..S......",
+         ".S.......",
+         ".N......."],
+        {"W": 15, "5": 5, "S": 7, "N": 8},
+        [("From", "The Tower of Unwritten Pages, in the eye of her own storm."),
          ("Plays", "Writes the ball's path before it is played, and will not let it stray from the page."),
          ("Flaw", "Misses three returns in a hundred. Nobody has found out which three."),
          ("Habit", "Signs her name in the air after every point she wins, which is most of them.")],
@@ -271,10 +274,36 @@ def Lines(sections):
     return out
 
 
+def Name(c, name, bands, shadow):
+    """The name in the small face from column 3 (column 2 for the longest),
+    never past column 61, so it keeps a margin from the edge and the panel.
+    The shadow is a darker lip of the letter's own hue under each letter's
+    foot only: the one-pixel gaps and the counters stay black, so the letters
+    never run together."""
+    width = lettering.SmallWidth(name)
+    x = min(2, (62 - width) // 2)
+    y = 2
+    mask = set()
+    lettering.DrawSmall(_MaskCanvas(mask), x, y, name, [1])
+    for (px, py) in mask:
+        if py == y + 4 and shadow is not None:
+            c.Set(px, py + 1, shadow)
+    for (px, py) in mask:
+        c.Set(px, py, bands[min(len(bands) - 1, (py - y) // 2)])
+
+
+class _MaskCanvas:
+    """Collects the pixels the lettering sets."""
+    def __init__(self, mask):
+        self.mask = mask
+
+    def Set(self, x, y, colour):
+        self.mask.add((x, y))
+
+
 def Draw(rung, drawing, name, page):
     c = Canvas(0)
-    x = min(2, 60 - lettering.SmallWidth(name))
-    lettering.DrawSmall(c, x, 2, name, page.bands, page.shadow)
+    Name(c, name, page.bands, page.shadow)
     lit, shaded = page.frame
     Frame(c, TEXT_FRAME, lit, shaded)
     Frame(c, STATS_FRAME, lit, shaded)
@@ -286,7 +315,7 @@ def Draw(rung, drawing, name, page):
     # The card's text.
     lines = Lines(page.sections)
     quote = textwrap.wrap('"%s"' % page.quote, TEXT_WIDTH - 4)
-    first = TEXT_FRAME[1] + 1 if len(lines) + len(quote) > 14 else TEXT_FRAME[1] + 2
+    first = TEXT_FRAME[1] + 2  # a clear row under the card's top edge on every page
     last = TEXT_FRAME[3] - 1
     assert first + len(lines) + 1 + len(quote) - 1 <= last, (name, len(lines), len(quote))
     for i, (label, line) in enumerate(lines):

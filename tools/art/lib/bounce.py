@@ -11,12 +11,11 @@ import cells
 import house
 import screens
 import sources
-from canvas import Canvas, Mix, Ramp
+from canvas import Canvas
 
-# Yellow lit from the upper left, down through brown to shades of brown on
-# black at the rim of the shadow side: one hue family, never red.
-YELLOW = Ramp(6, 6, "14/6:1", "14/6:2", "14/6:3", 14, 14, 14, 14)
-RIM = Mix(6, 0, 3)  # the shadow side's last cell against the night
+# Yellow lit from the upper left, brown on the shadow side and one clean
+# terminator of half blocks between them: one hue family, never red.
+TERMINATOR = 0.29  # the lighting below which the body is in shade
 FLOOR = 44  # the court's wall, top pixel; he stands on it
 STARS = [(3, 1, "."), (14, 2, "+"), (29, 1, "."), (44, 3, "."), (47, 9, "+"), (5, 14, "."), (66, 14, "+"),
          (77, 17, "."), (55, 19, "."), (2, 19, "+"), (72, 2, ".")]
@@ -51,8 +50,9 @@ CX = 28.0
 
 
 def Ball(c, cx, cy, rx, ry):
-    """The body, shaded one cell at a time (both pixels of a cell share one
-    value, so the shade glyphs stay whole), with a glint on the upper left."""
+    """The body in two tones, cel fashion: yellow where the light falls,
+    brown past the terminator, judged pixel by pixel so the terminator is a
+    curve of half blocks; a glint on the upper left."""
     light = (-0.55, -0.65, 0.52)
     n = math.sqrt(sum(v * v for v in light))
     for y in range(int(cy - ry) - 1, int(cy + ry) + 2):
@@ -60,25 +60,9 @@ def Ball(c, cx, cy, rx, ry):
             dx, dy = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
             if dx * dx + dy * dy > 1.0:
                 continue
-            mid = (y // 2) * 2 + 1.0  # the cell's centre row
-            ex, ey = (x + 0.5 - cx) / rx, (mid - cy) / ry
-            nz = math.sqrt(max(0.0, 1.0 - min(1.0, ex * ex + ey * ey)))
-            lam = max(0.0, (ex * light[0] + ey * light[1] + nz * light[2]) / n)
-            c.Set(x, y, YELLOW[max(0, min(len(YELLOW) - 1, int((0.12 + 0.95 * lam) * len(YELLOW))))])
-    # the brown cells on the silhouette turn to shade of brown on black, so
-    # the shadow side ends in the night instead of a flat edge
-    def Inside(x, y):
-        dx, dy = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
-        return dx * dx + dy * dy <= 1.0
-    for y in range(int(cy - ry) // 2 * 2 - 2, int(cy + ry) + 3, 2):
-        for x in range(int(cx - rx) - 1, int(cx + rx) + 2):
-            cell = [(x, y), (x, y + 1)]
-            if not all(Inside(*p) for p in cell) or any(c.Get(*p) != 6 for p in cell):
-                continue
-            if not (Inside(x - 1, y) and Inside(x + 1, y) and Inside(x - 1, y + 1) and Inside(x + 1, y + 1)
-                    and Inside(x, y + 2) and Inside(x, y - 1)):
-                for p in cell:
-                    c.Set(p[0], p[1], RIM)
+            nz = math.sqrt(max(0.0, 1.0 - min(1.0, dx * dx + dy * dy)))
+            lam = max(0.0, (dx * light[0] + dy * light[1] + nz * light[2]) / n)
+            c.Set(x, y, 14 if lam >= TERMINATOR else 6)
     gx, gy = int(cx - rx * 0.45), int((cy - ry * 0.55) // 2 * 2)
     gy = min(gy, int((cy - ry * 0.25) // 2 * 2) - 4)  # a row clear of the eyes
     c.Rect(gx, gy, gx + 2, gy + 1, 15)

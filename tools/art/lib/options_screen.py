@@ -7,7 +7,6 @@ import math
 
 import cells
 import house
-import lettering
 import screens
 from canvas import Canvas
 
@@ -29,9 +28,20 @@ FREE = [(10, 10, 3, 0),                 # 26 - speed and its trailing blank
 # at its hub stands out.
 CHROME = (3, 11, 1)
 HOT = (4, 12, 0)
-# The heading's colours per pixel row from pixel row 1, so that it starts
-# with a half row of black above it, and its extrusion: chrome, or hot.
-HEADING = {CHROME: ([15, 15, 15, 11, 11, 11, 11, 3], [1]), HOT: ([15, 15, 15, 14, 14, 14, 14, 14], [6])}
+# The heading's face: six pixel rows, so that from pixel row 1 it and its
+# extrusion end on row 4, a half row of black above it and a whole row of
+# air between it and the form's first caption.
+FACE = {
+    "O": [".####.", "######", "##..##", "##..##", "######", ".####."],
+    "P": ["#####.", "######", "##..##", "#####.", "##....", "##...."],
+    "T": ["######", "######", "..##..", "..##..", "..##..", "..##.."],
+    "I": ["##", "##", "##", "##", "##", "##"],
+    "N": ["##...##", "###..##", "####.##", "##.####", "##..###", "##...##"],
+    "S": [".#####", "##....", "#####.", ".#####", "....##", "#####."],
+}
+# Its colours per pixel row and its extrusion, a darker tone of the same hue:
+# chrome, or hot.
+HEADING = {CHROME: ([15, 15, 15, 11, 11, 11], [3]), HOT: ([15, 15, 15, 14, 14, 14], [6])}
 
 
 def Cog(c, cx, cy, colours, teeth=8, outer=10.0, root=7.4, hole=3.7, width=2.1):
@@ -74,7 +84,7 @@ def Draw(colours=CHROME):
     c = Canvas(0)
     house.Stars(c, STARS)
     rows, depth = HEADING[colours]
-    house.Letter(c, lettering.MID, "OPTIONS", 1, x=1, rows=rows, depth=depth)
+    house.Letter(c, FACE, "OPTIONS", 1, x=2, rows=rows, depth=depth)
     Cog(c, 50.0, 39.0, colours)
     house.Ball(c, 48, 37)
     return c

@@ -1,5 +1,5 @@
-"""The closing picture, left on the terminal when the game ends: the logo,
-the ball setting like a striped sun on the court's wall, its horizon,
+"""The closing picture, left on the terminal when the game ends: the logo
+the ball setting like a striped sun behind the court's wall,
 with both paddles standing by, the farewell, and on row 16 the hidden inputs. Rows 17-25 are
 blank, light grey on black: the shell's prompt follows from row 18."""
 
@@ -17,30 +17,28 @@ STARS = [(3, 8, "."), (11, 10, "+"), (16, 8, "."), (6, 12, "."), (27, 9, "."), (
          (64, 11, "+"), (70, 8, "."), (76, 10, "."), (79, 12, "+")]
 
 
-SUN_COLOURS = {16: 14, 17: 14, 18: 14, 19: 14, 20: 12, 21: 12, 22: 4, 23: 4}
-SLIT_ROW = 12  # a thin black slit through the red band, by a line glyph
+HORIZON = 24  # the wall's top pixel: the sun sets behind it
+# The sun's pixel rows above the horizon: yellow, then bands of light red and
+# red that thin out, each cut off by a black slit; every colour ends on a
+# cell's edge or at a slit, so no cell needs two bright colours.
+SUN_ROWS = {19: 0, 20: 12, 21: 0, 22: 4, 23: 0}
 
 
-def Sun(c, cx, r, horizon):
-    """The ball as a sunset sinking behind the wall: a cap four rows high,
-    yellow at the top, then light red, then red cut by one thin black slit
-    just above the horizon. Colours change only between cells, so no cell
-    needs two bright ones."""
-    for y, colour in SUN_COLOURS.items():
-        half = math.sqrt(max(0.0, r * r - (y + 0.5 - horizon) ** 2))
+def Sun(c, cx, r):
+    """The ball as a striped sunset sun, half set behind the wall."""
+    for y in range(int(HORIZON - r), HORIZON):
+        colour = SUN_ROWS.get(y, 14)
+        half = math.sqrt(max(0.0, r * r - (y + 0.5 - HORIZON) ** 2))
         for x in range(int(math.ceil(cx - half)), int(math.floor(cx + half)) + 1):
             c.Set(x, y, colour)
-    for col in range(1, 81):
-        if c.Get(col - 1, 2 * SLIT_ROW - 2) == 4:
-            c.Cell(col, SLIT_ROW, "\u2500", 0, 4)
 
 
 def Draw():
     c = Canvas(0)
     house.Stars(c, STARS)
     house.Logo(c, "TEXTRALLY", 2)
-    Sun(c, 39.5, 12.0, 28.0)  # centred under the wall: a sun half set
-    house.Wall(c, 0, 79, 24)
+    Sun(c, 39.5, 8.0)
+    house.Wall(c, 0, 79, HORIZON)
     house.Paddle(c, 22, 17, 23)
     house.Paddle(c, 56, 17, 23)
     c.Text((80 - len(FAREWELL)) // 2 + 1, 15, FAREWELL, 15, 0)

@@ -38,7 +38,7 @@ LETTERS = {
           "##..##..",
           "##...##."],
 }
-KEY_WIDTH, KEY_GAP, KEY_TOP = 13, 3, 3
+KEY_WIDTH, KEY_GAP, KEY_TOP = 13, 3, 5
 KEYS_LEFT = 1 + (80 - 3 * KEY_WIDTH - 2 * KEY_GAP) // 2
 
 
@@ -71,11 +71,11 @@ def Draw():
 
 def Screen():
     screen = Draw().ToScreen("mok")
-    screen.Text(1 + (80 - len(NAME)) // 2, 14, NAME, 7, 0)
+    screen.Text(1 + (80 - len(NAME)) // 2, 16, NAME, 7, 0)
     for col in range(16, 66):
-        screen.Put(col, 12, "\u2500", 8, 0)
-        screen.Put(col, 16, "\u2500", 8, 0)
-    screen.Text(1 + (80 - len(TAGLINE)) // 2, 18, TAGLINE, 8, 0)
+        screen.Put(col, 14, "\u2500", 8, 0)
+        screen.Put(col, 18, "\u2500", 8, 0)
+    screen.Text(1 + (80 - len(TAGLINE)) // 2, 20, TAGLINE, 7, 0)
     screens.Blank(screen, 1, 80, 25)
     screen.Canonical()
     return screen

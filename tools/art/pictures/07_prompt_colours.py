@@ -1,5 +1,5 @@
-"""The prompt-colour screen: COLOURS in the logo's face, each letter in its
-own hue, the colour bar on row 14 with room for the marker under it, the
+"""The prompt-colour screen: COLOURS in the logo's face, the letters in
+five hues in turn, the colour bar on row 14 with room for the marker under it, the
 sample's row 18 and the test prompt's row 20 left blank from column 16,
 the night horizon below and the grey menu panel."""
 
@@ -12,7 +12,10 @@ from canvas import Canvas
 
 # One hue per letter, banded like the logo (white top, the bright hue, its dark
 # tone), with the logo's blue side.
-HUES = [(12, 4), (14, 6), (10, 2), (11, 3), (9, 9), (13, 5), (12, 4)]  # blue keeps clear of the blue side
+# No light blue: against the blue side it would melt into its own shadow.
+HUES = [(12, 4), (14, 6), (10, 2), (11, 3), (13, 5), (12, 4), (14, 6)]
+# Wider gaps where the R's leg and the U's side would reach the next letter.
+KERN = {"UR": 2, "RS": 3}
 STARS = [(3, 1, "."), (18, 1, "+"), (44, 1, "."), (59, 1, "."), (2, 10, "+"), (57, 11, "."),
          (8, 16, "."), (52, 17, "+"), (4, 21, "."), (47, 22, ".")]
 SUBTITLE = "the three colours of the press-any-key prompt"
@@ -26,10 +29,8 @@ def Draw():
     c = Canvas(0)
     house.Sky(c, (22, 1, 1, 1, 0))
     house.Stars(c, STARS)
-    # the light blue U would melt into a blue side: a black edge parts them
-    bands = [([15, 15, 15, 15, hi, hi, hi, hi, lo, lo, lo, lo], [0, 1] if hi == 9 else house.LOGO_DEPTH)
-             for hi, lo in HUES]
-    house.Letter(c, letters_face(), "COLOURS", 2, span=(0, 62), colours=bands, gap=1)
+    bands = [([15, 15, 15, 15, hi, hi, hi, hi, lo, lo, lo, lo], house.LOGO_DEPTH) for hi, lo in HUES]
+    house.Letter(c, letters_face(), "COLOURS", 2, span=(0, 62), colours=bands, gap=1, kern=KERN)
     return c
 
 

@@ -1,7 +1,9 @@
-"""The game-colour screen: GAME COLOURS in the portraits' small face over
-the colour bar on row 4, the marker's row 5 and the sample field (rows 6-23,
-columns 1-60) left black for the game's walls, paddles and ball, a hint
-under the field and the grey menu panel."""
+"""The game-colour screen: GAME COLOURS in the small face with the logo's
+chrome bands and blue side, a half row of sky above it, over the colour bar
+on row 4 framed like a shelf; the marker's row 5 and the sample field (rows
+6-23, columns 1-60) left black for the game's walls, paddles and ball; two
+posts flanking the field at columns 61-62, a hint under the field and the
+grey menu panel."""
 
 import cells
 import house
@@ -13,23 +15,35 @@ from canvas import Canvas
 TITLE = "GAME COLOURS"
 HINT = "left and right pick a colour, enter keeps it"
 FREE = [(24, 5, 18, 0)] + [(1, row, 60, 0) for row in range(6, 24)]
+# chrome bands by pixel row of the five: white edge, light cyan, cyan
+BANDS = [15, 11, 11, 3, 3]
+
+
+def Title(c, x, y):
+    """The small face with the house's extrusion: a blue side one pixel to
+    the right and below, then black; the face banded white, light cyan and
+    cyan on whole cell rows (y odd keeps the white row a half cell)."""
+    mask, cx = set(), x
+    for ch in TITLE:
+        cx = lettering._Stamp(lettering.SMALL[ch], cx, y, mask) + 1
+    for (px, py) in mask:
+        c.Set(px, py, BANDS[py - y])
+    return cx - 1
 
 
 def Draw():
     c = Canvas(0)
-    house.Sky(c, (24, 1, 0, 0, 0))
-    house.Stars(c, [(3, 1, "."), (57, 2, "+"), (61, 1, ".")])
-    # no drop shadow: the title's last pixel row leaves half a row of black
-    # above the colour bar
-    lettering.DrawSmall(c, 31 - lettering.SmallWidth(TITLE) // 2, 0, TITLE, [15, 11, 11])
+    house.Stars(c, [(3, 1, "."), (5, 3, "+"), (58, 3, "."), (61, 1, "+"), (14, 5, "."), (50, 5, ".")])
+    w = lettering.SmallWidth(TITLE)
+    Title(c, 31 - w // 2, 1)
     return c
 
 
 def Screen():
     screen = Draw().ToScreen("game colours")
-    for row in range(4, 25):
+    for row in range(4, 26):
         screens.Blank(screen, 1, 62, row)
-    screen.Text(31 - len(HINT) // 2, 24, HINT, 8, 0)
+    screen.Text(31 - len(HINT) // 2, 25, HINT, 8, 0)
     house.Panel(screen)
     screen.Canonical()
     screens.ColourBar(screen, 24, 4)
@@ -52,4 +66,3 @@ def Make():
     sources.Preview(screen, "08")
     menu = screens.MenuWrites(["paddle1", "paddle2", "ball", "wall", "back"], 3)
     screens.Role(8, screen, menu + Sample(1, 12, 10, 14) + [(25, 5, " " * 16, 7, 0), (39, 5, "\u2191", 7, 0)])
-

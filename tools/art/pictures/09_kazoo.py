@@ -14,56 +14,51 @@ MESSAGE = "you found the kazoo!   toot toot!"
 HINT = "(any key ends the party)"
 
 
+MOUTH_X, TIP_X = 12, 57  # the mouth end (left) and the narrow end the buzz leaves
+CAP = ["..yyyy..",
+       ".yyyyyy.",
+       ".yyyyyy.",
+       "bbbbbbbb",
+       ".ybbbbb.",
+       ".ybbbbb."]
+CAP_X, CAP_Y = 34, 20
+
+
+def Edges(x):
+    """The tube's top and bottom pixel rows at column x: wide and round at
+    the mouth end, tapering straight to the narrow end."""
+    t = (x - MOUTH_X) / float(TIP_X - MOUTH_X)
+    top = 24 + 3.0 * t
+    bottom = 35 - 3.0 * t
+    if x < MOUTH_X + 2:  # the mouth end's rounded rim
+        top, bottom = top + (MOUTH_X + 2 - x), bottom - (MOUTH_X + 2 - x)
+    return int(round(top)), int(round(bottom))
+
+
 def Kazoo(c):
-    """A brass kazoo seen from the side, lit from the upper left: a narrow
-    mouthpiece that tapers to a rounded tip, a cone, the body (yellow top, a
-    white streak, brown underside ending in shade of brown over black), the
-    low turret with its white membrane and a bell flared wider than the body.
+    """A brass kazoo seen from the side, lit from the upper left: a tube wide
+    at the mouth end that tapers to the narrow end, yellow over a brown
+    underside, one white streak along its top on whole cell rows, a black
+    mouth opening at the wide end, and the small round resonator cap on top.
     No cell holds two bright colours."""
-    # the body, cell rows 15-19: yellow, white streak, yellow, yellow over
-    # brown, shade of brown
-    c.Rect(22, 28, 55, 29, 14)
-    c.Rect(22, 30, 55, 31, 14)
-    c.Rect(25, 30, 46, 31, 15)
-    c.Rect(22, 32, 55, 33, 14)
-    c.Rect(22, 34, 55, 34, 14)
-    c.Rect(22, 35, 55, 35, 6)
-    # the mouthpiece, rows 16-18: yellow, a white streak, a brown lip; the
-    # tip rounded by half a row
-    c.Rect(9, 30, 19, 33, 14)
-    c.Rect(11, 32, 17, 33, 15)
-    c.Rect(9, 34, 19, 35, 6)
-    c.Rect(8, 31, 8, 33, 14)
-    c.Set(8, 34, 6)
-    c.Rect(7, 32, 7, 33, 14)
-    # the cone joining mouthpiece and body
-    c.Rect(20, 29, 21, 33, 14)
-    c.Rect(20, 34, 21, 35, 6)
-    c.Set(20, 36, 6)
-    c.Set(21, 36, 6)
-    # the turret: a wide cap on a narrow neck, lit from the left, its
-    # membrane a thin white line on top
-    c.Rect(37, 23, 44, 23, 15)
-    c.Set(36, 23, 6)
-    c.Set(45, 23, 6)
-    for x, colour in zip(range(35, 48), (6, 14, 14, 14, 14, 14, 14, 14, 14, 14, 6, 6, 6)):
-        c.Rect(x, 24, x, 25, colour)
-    for x, colour in zip(range(37, 46), (6, 14, 14, 14, 14, 14, 14, 6, 6)):
-        c.Rect(x, 26, x, 27, colour)
-    # the bell: flared a half row above and below the body
-    c.Rect(56, 27, 56, 33, 14)
-    c.Rect(56, 34, 56, 38, 6)
-    c.Rect(57, 26, 57, 33, 14)
-    c.Rect(57, 34, 57, 39, 6)
-    c.Rect(58, 26, 58, 39, 6)
-    # the underside in shade: brown over black, then black
-    for col in list(range(21, 57)):
-        c.Cell(col, 19, "\u2592", 6, 0)
-    for col in (57, 58, 59):
-        c.Cell(col, 19, "\u2588", 6, 0)
-    c.Cell(58, 20, "\u2580", 6, 0)
-    c.Cell(59, 20, "\u2580", 6, 0)
-    c.Cell(57, 20, "\u2580", 6, 0)
+    for x in range(MOUTH_X, TIP_X + 1):
+        top, bottom = Edges(x)
+        for y in range(top, bottom + 1):
+            t = (y - top) / float(bottom - top)
+            c.Set(x, y, 14 if t < 0.7 else 6)
+    # the streak: one whole cell row under the lit top, clear of the cap
+    c.Rect(MOUTH_X + 7, 26, CAP_X + 6, 27, 15)
+    # a seam ring behind the mouth end, in the tube's own dark
+    top, bottom = Edges(MOUTH_X + 4)
+    for y in range(top + 1, bottom):
+        c.Set(MOUTH_X + 4, y, 6)
+    # the narrow end's rim and opening
+    top, bottom = Edges(TIP_X)
+    c.Rect(TIP_X + 1, top - 1, TIP_X + 1, bottom + 1, 6)
+    c.Rect(TIP_X + 1, top + 1, TIP_X + 1, bottom - 1, 0)
+    c.Set(TIP_X + 1, top - 1, 14)
+    c.Set(TIP_X + 1, top, 14)
+    house.Sprite(c, CAP_X, CAP_Y, CAP, {"y": 14, "W": 15, "b": 6})
 
 
 def Note(c, x, y, colour):
@@ -78,9 +73,9 @@ def Waves(c):
     """The buzz leaving the bell: three arcs that grow and fade, light cyan,
     cyan, blue; each a column of left half cells with its ends a half cell
     back."""
-    for col, half, colour in ((63, 1, 11), (66, 2, 3), (69, 3, 1)):
-        for row in range(17 - half, 18 + half):
-            if abs(row - 17) == half:
+    for col, half, colour in ((61, 1, 11), (64, 2, 3), (67, 3, 1)):
+        for row in range(15 - half, 16 + half):
+            if abs(row - 15) == half:
                 c.Cell(col - 1, row, "\u2590", colour, 0)
             else:
                 c.Cell(col, row, "\u258c", colour, 0)
@@ -106,7 +101,7 @@ def Draw():
     x, width = house.Logo(c, "KAZOO!", 2, rows=KAZOO_ROWS, depth=KAZOO_DEPTH)
     Kazoo(c)
     Waves(c)
-    for i, (nx, ny) in enumerate(((62, 20), (68, 14), (73, 21), (73, 10))):
+    for i, (nx, ny) in enumerate(((65, 21), (70, 12), (75, 19), (74, 6))):
         Note(c, nx, ny, (11, 15, 13, 14)[i])
     c.Text((80 - len(MESSAGE)) // 2 + 1, 21, MESSAGE, 15, 0)
     c.Text((80 - len(HINT)) // 2 + 1, 23, HINT, 8, 0)

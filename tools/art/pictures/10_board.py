@@ -4,43 +4,44 @@ stands, a rally on the court, and the grey board the game writes on."""
 import cells
 import house
 import sources
-from canvas import Canvas, Ramp
+from canvas import Canvas
 
 PANEL = (4, 4, 35, 10)  # columns 4-35, rows 4-10: the game's texts go here
 
 
-# Three tiers of spectators, back to front: (top pixel row, first head, skin
-# colours, shirt colour). Heads two pixels square on shoulders four wide, two
-# pixels between neighbours; each tier shares one shirt colour, the back tier
-# darkest (in the night beyond the floodlights), the front one lit.
-TIERS = [(16, 38, (6, 8, 6), 1), (20, 1, (6, 12, 6), 5), (24, 4, (12, 6, 12), 3)]
-SPACING = (6, 5, 7, 6, 6, 5, 7, 6)
+# Three tiers of spectators, back to front: (top pixel row, first head,
+# gaps between neighbours). A head two pixels square on shoulders four wide;
+# the gaps are picked by hand so that the heads never march in step, and
+# every tier is the same two colours, brown faces over blue shirts, so the
+# stands stay one quiet mass below the board.
+TIERS = [(16, 38, (5, 4, 6, 5, 4, 7, 5)),
+         (21, 1, (5, 6, 4, 5, 7, 4, 5, 6, 4)),
+         (25, 3, (6, 4, 5, 7, 5, 4, 6, 5, 4, 6))]
+FACE, SHIRT = 6, 1
 
 
 def Crowd(c):
     """The stands as rows of heads and shoulders, with a banner held up in the
     back tier."""
-    c.Rect(0, 16, 79, 30, 0)
-    heads = []
-    for top, x, skins, shirt in TIERS:
-        c.Rect(0, top + 1, 79, top + 3, 0)
-        i = 0
-        while x < 80:
-            c.Rect(x, top + 3, x + 1, top + 3, shirt)  # sloping shoulders
-            c.Rect(x - 1, top + 4, x + 2, top + 5, shirt)
-            c.Rect(x, top + 1, x + 1, top + 2, skins[i % len(skins)])
-            heads.append((top, x))
-            x += SPACING[i % len(SPACING)]
-            i += 1
+    c.Rect(0, 14, 79, 30, 0)
     # The banner: a yellow flag on a brown pole behind the back tier.
     c.Rect(57, 12, 57, 18, 6)
     c.Rect(58, 12, 63, 15, 14)
+    for top, x, gaps in TIERS:
+        c.Rect(0, top + 1, 79, top + 3, 0)
+        i = 0
+        while x < 80:
+            c.Rect(x, top + 3, x + 1, top + 3, SHIRT)  # sloping shoulders
+            c.Rect(x - 1, top + 4, x + 2, top + 5, SHIRT)
+            c.Rect(x, top + 1, x + 1, top + 2, FACE)
+            x += gaps[i % len(gaps)]
+            i += 1
+    c.Rect(57, 15, 57, 19, 6)  # the banner's pole, held in the back tier
     c.Rect(0, 30, 79, 30, 0)
 
 
 def Draw():
     c = Canvas(0)
-    house.Bands(c, Ramp(0, "1/0:1", "1/0:2"), 8)
     # Floodlight masts with their lamps.
     for mx in (46, 74):
         c.Rect(mx, 4, mx, 27, 8)

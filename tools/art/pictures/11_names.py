@@ -13,20 +13,25 @@ BOARD = (50, 3, 80, 10)  # grey board: columns 50-80, rows 3-10
 
 HORIZON = 27  # first pixel row of the floor (row 14)
 FLOOR_END = 37  # last pixel row of the floor (row 19); rows 20-25 are the title's black ground
-VANISH = (40, 21)  # where the court lines meet, above the horizon so they arrive apart
+VANISH = (28, 24)  # where the court lines meet: above the horizon, midway between the paddles
+CROSS = (1, 4, 9)  # the cross lines below the far edge: the gaps widen towards the viewer
+FAN = (0, 2)  # pixels per pixel row of the centre line and the side lines
 
 
 def Floor(c):
-    """The court in perspective: horizontals whose spacing widens towards the
-    viewer, and lines to the vanishing point, each stepping a whole number of
-    pixels per pixel row so that every line keeps one step length."""
+    """The court in perspective: cross lines whose spacing widens towards the
+    viewer, and lines to the vanishing point drawn as unbroken runs, each
+    moving the same whole number of pixels every row."""
     c.Rect(0, HORIZON, 79, FLOOR_END, 1)
-    for y in (HORIZON, HORIZON + 2, HORIZON + 5, HORIZON + 9):
-        c.Rect(0, y, 79, y, 3)
     vx, vy = VANISH
-    for step in (-8, -3, -1, 1, 3, 8):
-        for y in range(HORIZON, FLOOR_END + 1):
-            c.Set(vx + step * (y - vy) - (1 if step < 0 else 0), y, 3)
+    for step in FAN:
+        for side in ((1, -1) if step else (1,)):
+            for y in range(HORIZON, FLOOR_END + 1):
+                a = vx + side * step * (y - vy)
+                b = vx + side * step * (y + 1 - vy)
+                c.Rect(min(a, b - side), y, max(a, b - side), y, 3)
+    for d in CROSS:
+        c.Rect(0, HORIZON + d, 79, HORIZON + d, 3)
     c.Rect(0, HORIZON - 1, 79, HORIZON - 1, 9)  # the far edge of the court catches the light
 
 
@@ -43,9 +48,7 @@ def GameBall(c, cx, cy, r):
 
 def Draw():
     c = Canvas(0)
-    # a black night with a low blue glow over the court's far edge, so the
-    # ball flies against calm black
-    house.Bands(c, Ramp(*([0] * 11 + ["1/0:1", "1/0:2"])), 13)
+    # a plain black night, so the ball flies against calm black
     Floor(c)
     # Two big paddles on the floor, lit from the upper left, their shadows
     # falling right across the floor only.

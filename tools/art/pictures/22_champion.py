@@ -6,13 +6,11 @@ import math
 import cells
 import house
 import lettering
-import shading
 import sources
-from canvas import Canvas, Mix, Ramp
+from canvas import Canvas, Mix
 
-# Gold: yellow for most of the cup, brown only on the shadow side, fading
-# through brown over black; white only as whole-cell glints.
-GOLD = Ramp("6/0:2", 6, 6, 14, 14, 14, 14)
+# Gold in two tones: yellow on the lit side, brown on the shadow side; white
+# only as whole-cell glints.
 STARS = [(4, 3), (27, 2), (52, 2), (76, 2), (10, 1), (45, 1), (71, 5), (3, 8), (78, 9), (24, 6)]
 
 
@@ -37,16 +35,20 @@ def Burst(c, cx, cy, r, colours, spokes=16):
 
 
 def CupShade(x, y):
-    """The bowl: yellow, brown on the lower-right third, brown over black at its rim."""
-    t = (x - 40) / 11.0 * 0.75 + (y - 8) / 12.0 * 0.65
-    if t > 0.78:
-        return GOLD[0]
-    return 6 if t > 0.42 else 14
+    """The bowl cel-shaded, lit from the upper left: yellow inside a disc
+    shifted up and left, brown outside it, so one clean curved terminator
+    runs down its right side and under it."""
+    return 14 if (x + 0.5 - 36.5) ** 2 + ((y + 0.5 - 7) * 1.1) ** 2 <= 13 ** 2 else 6
+
+
+def Lit(split):
+    """A solid lit from the left: yellow up to column `split`, brown after."""
+    return lambda x, y: 14 if x <= split else 6
 
 
 def Draw():
     c = Canvas(0)
-    house.Bands(c, Ramp(0, 0, "1/0:1", "1/0:2", "5/1:1", "5/1:2"), 21)
+    # A calm black night: the fireworks and the cup are the only light.
     Burst(c, 14, 10, 9, (12, 4))
     Burst(c, 66, 8, 10, (13, 5))
     Burst(c, 60, 23, 7, (11, 3), 8)
@@ -60,19 +62,19 @@ def Draw():
     c.Rect(0, 42, 79, 49, 0)
     # The trophy: a cup with handles, a stem and a base.
     c.Ellipse(40, 12, 11, 10, lambda x, y: CupShade(x, y) if y >= 8 else None)
-    c.Ellipse(40, 8, 11, 1.5, lambda x, y: (14 if x < 44 else 6) if y <= 8 else None)
+    c.Ellipse(40, 8, 11, 1.5, lambda x, y: CupShade(x, y) if y <= 8 else None)
     c.Ellipse(40, 8, 9.5, 0.8, 0)
     for d in (-1, 1):
         for a in range(0, 181, 4):
             t = math.radians(a)
             x, y = 40 + d * (11 + 4.5 * math.sin(t)), 13 - 4.5 * math.cos(t)
             c.Line(x, y, x, y, 14 if d < 0 else 6, width=2)
-    c.Rect(38, 21, 42, 28, shading.CylinderShade(40, 2.5, GOLD, ambient=0.25))
-    c.Ellipse(40, 22, 4, 1.5, shading.Shaded(GOLD, 39, 21, 4, 1.5))
-    c.Rect(33, 29, 47, 35, shading.CylinderShade(40, 8, GOLD, ambient=0.25))
+    c.Rect(38, 21, 42, 28, Lit(40))
+    c.Ellipse(40, 22, 4, 1.5, Lit(40))
+    c.Rect(33, 29, 47, 35, Lit(44))
     c.Rect(33, 29, 47, 29, 14)
-    c.Rect(35, 31, 45, 33, 6)
-    c.Rect(36, 32, 44, 32, 14)
+    c.Rect(35, 31, 42, 33, 6)
+    c.Rect(36, 32, 41, 32, 14)
     c.Glint(36, 6, 15)
     c.Glint(35, 7, 15)
     # A star engraved in the cup.

@@ -15,15 +15,17 @@ LINE = "this is a family rally: the rounds field takes numbers"
 STARS = [(3, 2, "."), (77, 1, "+"), (70, 9, "."), (6, 11, "+"), (75, 21, "."), (10, 22, ".")]
 
 
-# Soap bubbles, small and large: thin round rings, a glint on the upper left.
-SMALL = ["..##..", ".#..#.", "#....#", "#....#", ".#..#.", "..##.."]
-LARGE = ["..####..", ".#....#.", "#.W....#", "#......#", "#......#", "#......#", ".#....#.", "..####.."]
+# Soap bubbles, small and large: thin round rings lit from the upper left,
+# light cyan where the light falls and dark cyan on the far side, with a
+# white glint curving inside the lit rim.
+SMALL = ["..LL..", ".W..D.", "L....D", "L....D", ".D..D.", "..DD.."]
+LARGE = ["..LLLL..", ".L....L.", "L.WW...D", "L.W....D", "L......D", "L......D", ".D....D.", "..DDDD.."]
 # pixel places, clear of the logo, the soap, the speech box and the text line
 BUBBLES = [(4, 26, LARGE), (12, 18, SMALL), (6, 36, SMALL), (59, 36, SMALL), (68, 35, LARGE)]
 
 
 def Bubble(c, x, y, sprite):
-    house.Sprite(c, x, y, sprite, {"#": 11, "W": 15})
+    house.Sprite(c, x, y, sprite, {"L": 11, "D": 3, "W": 15})
 
 
 def Soap(c):

@@ -1,13 +1,13 @@
 """The title picture: the TEXTRALLY logo in a night sky, the credit line,
 and below them the court as the game shows it: both walls, both paddles and
-the ball that bounced off the top wall and now streaks towards the right
-paddle. Row 25 stays black for the continue prompt
+the ball streaking towards the right paddle. Row 25 stays black for the continue prompt
 (column 30, 25 cells)."""
 
 import cells
 import house
 import sources
-from canvas import Canvas, Mix
+import title_court
+from canvas import Canvas
 
 CREDIT = "a text-mode rally game  \u00b7  (c) 2026 the textrally team"
 STARS = [(3, 1, "."), (12, 1, "+"), (21, 1, "."), (33, 1, "."), (47, 1, "+"), (58, 1, "."),
@@ -16,26 +16,20 @@ STARS = [(3, 1, "."), (12, 1, "+"), (21, 1, "."), (33, 1, "."), (47, 1, "+"), (5
 
 def Draw():
     c = Canvas(0)
-    house.Sky(c, (10, 1, 1, 0, 0))
     house.Stars(c, STARS)
     house.Logo(c, "TEXTRALLY", 2)
     c.Text((80 - len(CREDIT)) // 2 + 1, 10, CREDIT, 11, 0)
     c.Cell((80 - len(CREDIT)) // 2 + 25, 10, "\u00b7", 14, 0)
-    # The court: walls on rows 13 and 23, lit from above, the field black
-    # between them with a faint glow along each wall; row 24 stays black
-    # between the court and the prompt.
-    house.Fill(c, 13, 25, 0)
-    house.Wall(c, 0, 79, 24)
-    house.Wall(c, 0, 79, 44)
-    house.Fill(c, 14, 14, Mix(1, 0, 1))
-    house.Fill(c, 22, 22, Mix(1, 0, 1))
-    for row in range(15, 22, 2):
+    # The court under a plain black night: two solid rails lit from above,
+    # the field black between them.
+    title_court.Rails(c, 0, 79, 25, 44)
+    for row in (15, 17, 21):
         c.Cell(40, row, "\u00b7", 8, 0)
     house.Paddle(c, 5, 29, 38)
     house.Paddle(c, 73, 33, 42)
-    # The ball came off the top wall and streaks towards the right paddle.
-    house.Streak(c, (30, 28), (54, 36))
-    house.Ball(c, 55, 35)
+    # The ball streaks towards the right paddle.
+    title_court.Comet(c, 53, 34)
+    house.Ball(c, 54, 34, title_court.BIG_BALL)
     return c
 
 

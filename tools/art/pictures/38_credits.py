@@ -5,6 +5,7 @@ stays black for the continue prompt (column 30, 25 cells)."""
 import cells
 import house
 import sources
+import title_court
 from canvas import Canvas
 
 HEADING = "c r e d i t s"
@@ -46,10 +47,10 @@ def Draw():
     c.Text(21, row, "\u00b7" * 3, 9, 1)
     for i, line in enumerate(THANKS):
         c.Text(25, row + i, line, 15, 1)
-    # The ball on its way to the right paddle, an evenly dotted trail behind it.
-    for col in (50, 54, 58, 62, 66):
-        c.Cell(col, 16, "\u00b7", 9 if col < 58 else 11, 1)
-    house.Ball(c, 69, 29)
+    # The ball a pixel short of the right paddle, its tail along the free row
+    # between the credits.
+    title_court.Comet(c, 70, 29, (0, 6, 14, 0), near=0.2)
+    house.Ball(c, 71, 29)
     return c
 
 

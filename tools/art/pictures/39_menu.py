@@ -6,7 +6,8 @@ at column 71 of rows 3, 8, 14, 20 and 23 (black, the chosen one white)."""
 import cells
 import house
 import sources
-from canvas import Canvas, Mix
+import title_court
+from canvas import Canvas
 
 STARS = [(2, 1, "."), (17, 1, "+"), (40, 2, "."), (52, 1, "."), (60, 3, "+"), (45, 6, "."),
          (55, 9, "."), (5, 11, "+"), (12, 14, "."), (1, 8, "."), (61, 13, ".")]
@@ -14,24 +15,21 @@ STARS = [(2, 1, "."), (17, 1, "+"), (40, 2, "."), (52, 1, "."), (60, 3, "+"), (4
 
 def Draw():
     c = Canvas(0)
-    house.Sky(c, (15, 1, 0, 0, 0))  # the sky's glow below RALLY, never behind it
     house.Stars(c, STARS)
     # a dim moon in greys only: the ball is the bright disc here
     house.Sprite(c, 46, 2, house.MOON, {"W": 7, "G": 8, "D": 8})
     house.Logo(c, "TEXT", 2, x=3)
     house.Logo(c, "RALLY", 16, x=20)
-    # The court, rows 17-24.
-    house.Wall(c, 0, 61, 32)
-    house.Wall(c, 0, 61, 46)
-    house.Fill(c, 18, 18, Mix(1, 0, 1))
-    house.Fill(c, 23, 23, Mix(1, 0, 1))
+    # The court, rows 16-25, under a plain black night: two solid rails lit
+    # from above.
+    title_court.Rails(c, 0, 61, 33, 46)
     for x in range(62, 80):
         for y in range(50):
             c.px[y][x] = 7
     house.Paddle(c, 4, 37, 43)
     house.Paddle(c, 56, 35, 41)
-    house.Streak(c, (14, 34), (32, 40))
-    house.Ball(c, 33, 39)
+    title_court.Comet(c, 35, 36, (0, 0, 10, 17, 0, 0), near=0.2)
+    house.Ball(c, 36, 36, title_court.BIG_BALL)
     return c
 
 
