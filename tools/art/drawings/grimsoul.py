@@ -15,66 +15,137 @@ WOOD = Ramp(0, 6, 6)
 BLADE = Ramp(8, 7, 15, 15)
 
 
+MOON = [
+    "....kkkkk....",
+    "..kkwwwwgkk..",
+    ".kwwwwwgggGk.",
+    ".kwwwgggGggk.",
+    "kwwwggggGggGk",
+    "kwwgggggggGGk",
+    "kwwgGggggggGk",
+    "kwggGggggGGGk",
+    ".kgggggggGGk.",
+    ".kggggggGGGk.",
+    "..kkgggGGkk..",
+    "....kkkkk....",
+]
+
+STONE = [
+    "..wwgg..",
+    ".wwgggG.",
+    "wwggGggG",
+    "wwgGGGgG",
+    "wwggGggG",
+    "wwggGggG",
+    "wwggggGG",
+    "wwggggGG",
+    "wwggggGG",
+    "wwggggGG",
+    "wwggggGG",
+]
+
+INK = {"k": 0, "w": 15, "g": 7, "G": 8, "e": 2, "E": 10}
+
+
+def Backdrop(c):
+    """The night one flat black; a dark green hill rounding over behind him;
+    the moon, the light of the picture, high on the left; graves on the hill."""
+    for y in range(50):
+        for x in range(80):
+            crest = 27 + 10.0 * ((x - 40) / 40.0) ** 2
+            c.px[y][x] = 2 if crest <= y < 40 else 0
+    house.Sprite(c, 9, 5, MOON, INK)
+    for gx, gy in ((7, 27), (16, 30), (59, 29)):
+        house.Sprite(c, gx, gy, STONE, INK)
+
+
+# The robe's outline, hood peak to hem, and the hood's black opening.
+ROBE = [(40, 7), (44, 8), (47, 11), (49, 15), (51, 19), (54, 22), (56, 28), (57, 34), (58, 39),
+        (20, 39), (22, 33), (24, 27), (27, 22), (31, 19), (32, 14), (34, 10), (37, 8)]
+OPENING = [(40, 10), (43, 11), (45, 14), (46, 18), (45, 22), (42, 25), (39, 25), (36, 22), (35, 18),
+           (36, 14), (38, 11)]
+# Folds as clean lines: lit ones from the moon's side, dark creases away from it.
+LIT_FOLDS = [((38, 8), (33, 12), (31, 19)),              # the hood's lit shoulder
+             ((38, 11), (36, 15), (36, 22), (38, 25)),   # the rim of the opening
+             ((29, 21), (25, 30), (22, 38)),
+             ((34, 25), (31, 32), (29, 38)),
+             ((39, 27), (38, 33), (37, 38))]
+DARK_FOLDS = [((46, 25), (48, 32), (49, 38)),
+              ((51, 24), (53, 31), (55, 38))]
+
+SNATH_TOP, SNATH_FOOT = (62, 3), (33, 41)
+
+
+def OnSnath(t):
+    return (SNATH_TOP[0] + (SNATH_FOOT[0] - SNATH_TOP[0]) * t,
+            SNATH_TOP[1] + (SNATH_FOOT[1] - SNATH_TOP[1]) * t)
+
+
+def Polyline(c, pts, colour):
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        c.Line(x0, y0, x1, y1, colour)
+
+
+def Robe(c):
+    c.Poly(ROBE, 8)
+    for x, y in ROBE[9:]:   # the lit left edge of the cloth
+        pass
+    Polyline(c, ROBE[9:] + [ROBE[0]], 7)
+    for pts in LIT_FOLDS:
+        Polyline(c, pts, 7)
+    for pts in DARK_FOLDS:
+        Polyline(c, pts, 0)
+    c.Poly(OPENING, 0)
+    for ex in (38, 43):   # pale eyes in the dark
+        c.Set(ex, 17, 15)
+        c.Set(ex + (-1 if ex < 40 else 1), 17, 11)
+
+
+def Blade(c):
+    """A thin steel crescent from the collar over the hood to a point on the
+    left: dark back edge, grey body, white edge along its inner curve."""
+    band = {}
+    for x in range(25, 63):
+        u = (62 - x) / 37.0
+        back = int(round(1.0 + 8.0 * u ** 2.2))
+        th = 4 if u < 0.3 else 3 if u < 0.65 else 2 if u < 0.9 else 1
+        for k in range(th):
+            band[(x, back + k)] = 15 if k == th - 1 else 8 if k == 0 and th > 2 else 7
+    for (x, y) in band:
+        for nx, ny in ((x, y - 1), (x, y + 1), (x - 1, y), (x + 1, y)):
+            if (nx, ny) not in band:
+                c.Set(nx, ny, 0)
+    for (x, y), col in band.items():
+        c.Set(x, y, col)
+
+
+HAND = [
+    ".kkkkk..",
+    "kwwwwgk.",   # the back of the bony hand, lit
+    "kgkgkgGk",   # finger bones curled round the snath
+    ".kgkgkGk",
+    "..k.k.k.",
+]
+
+
 def Draw():
     c = Canvas(0)
-    house.Bands(c, Ramp(0, 0, "2/0:1", "2/0:1", "2/0:1", "2/0:1", "2/0:1"), 21)  # the night, then one calm tone of hillside
-    # The moon, low on the left, and its glow.
-    c.Ellipse(14, 9, 5, 5, shading.Shaded(Ramp(7, 7, 15, 15), 14, 9, 5, 5, ambient=0.4))
-    c.Ellipse(16, 8, 1.2, 1.2, 7)
-    c.Ellipse(11.5, 11, 1.5, 1, 7)
-    # Gravestones and the ground.
-    for gx, gy, w, h in ((6, 32, 4, 9), (70, 30, 5, 11), (76, 34, 3, 7), (58, 35, 3, 6)):
-        c.Rect(gx - w, gy, gx + w, 41, shading.Shaded(Ramp(0, 8, 8, 7), gx, gy + 3, w + 1, h))
-        c.Ellipse(gx, gy, w, 2.5, shading.Shaded(Ramp(0, 8, 8, 7), gx, gy + 3, w + 1, h))
-        c.Rect(gx - 1, gy + 2, gx + 1, gy + 2, 0)
-        c.Rect(gx, gy + 1, gx, gy + 5, 0)
-    for x in range(80):
-        c.px[41][x] = 2
-        for y in range(42, 50):
-            c.px[y][x] = 0
-
-    # Robe and hood: a tall cowl, falling folds.
-    robe = [(22, 50), (27, 30), (31, 20), (34, 11), (40, 6), (46, 11), (50, 20), (54, 30), (59, 50)]
-    c.Poly(robe, shading.Shaded(CLOTH, 40, 30, 20, 26))
-    for fx in (30, 36, 45, 51):  # folds
-        c.Line(fx, 32, fx - (1 if fx < 40 else -1) * 2, 49, 0)
-        c.Line(fx - 1, 33, fx - 1 - (1 if fx < 40 else -1) * 2, 49, 8 if fx < 40 else 0)
-    # The hood's opening: a deep shadow with two pale eyes.
-    c.Ellipse(40.5, 19, 6.5, 8, 0)
-    for y in range(11, 28):  # the lit rim of the cowl
-        for x in range(31, 40):
-            if c.Get(x, y) == 0 and c.Get(x - 1, y) not in (0, None) and not isinstance(c.Get(x - 1, y), Mix):
-                c.Set(x - 1, y, 7)
-                break
-    for ex in (37, 43):
-        c.Set(ex + (1 if ex < 40 else -1), 17, 3)
-    for ex in (37, 43):
-        c.Set(ex, 17, 15)
-        c.Set(ex - 1 if ex < 40 else ex + 1, 17, 11)
-    c.Set(40, 23, 8)
-
-    # Scythe: a long snath across him, the blade sweeping over his head.
-    c.Line(26.5, 41, 58, 4, 6, width=2)
-    c.Line(26, 40, 57.5, 3, 6)  # the snath is wood: brown, lit by the moon only along its edge
-    # The blade: a crescent of steel from a collar on the snath's head, its
-    # cutting edge white along the inside curve, its back dark.
-    outer = [(58 - 30 * t, 2 + 12 * t ** 1.6) for t in [i / 16.0 for i in range(17)]]
-    inner = [(58 - 27 * t, 6 + 8 * t ** 1.3) for t in [i / 16.0 for i in range(17)]]
-    c.Poly(outer + inner[::-1], lambda x, y: 7)
-    for (x0, y0), (x1, y1) in zip(outer, outer[1:]):
-        c.Line(x0, y0, x1, y1, 8)
-    for (x0, y0), (x1, y1) in zip(inner, inner[1:]):
-        c.Line(x0, y0, x1, y1, 15)
-    c.Rect(55, 2, 60, 5, lambda x, y: 8 if x > 57 else 7)  # the collar
-    c.Set(55, 2, 15)
-
-    # Bony hands on the snath.
-    for hx, hy in ((43, 22), (31, 35)):  # gripping the snath: lit knuckles over it
-        c.Rect(hx - 2, hy - 1, hx + 2, hy + 2, lambda x, y: 15 if y == hy - 1 else 7)
-        for k in (-2, 0, 2):
-            c.Set(hx + k, hy + 1, 8)
-        c.Rect(hx - 3, hy, hx - 3, hy + 1, 7)  # the thumb
-
+    Backdrop(c)
+    Robe(c)
+    c.Line(SNATH_FOOT[0], SNATH_FOOT[1], SNATH_TOP[0], SNATH_TOP[1], 0, width=4)
+    c.Line(SNATH_FOOT[0], SNATH_FOOT[1], SNATH_TOP[0], SNATH_TOP[1], 6, width=2)
+    Blade(c)
+    collar = [
+        ".kkkkk.",
+        "kwggGGk",
+        "kwggGGk",
+        "kwggGGk",
+        ".kkkkk.",
+    ]
+    house.Sprite(c, SNATH_TOP[0] - 3, 1, collar, INK)
+    for t in (0.42, 0.8):
+        hx, hy = OnSnath(t)
+        house.Sprite(c, int(round(hx)) - 4, int(round(hy)) - 2, HAND, INK)
     portrait.Nameplate(c, "Grimsoul", [15, 10, 2], 0)
     return c
 
