@@ -11,8 +11,8 @@ PANEL = (4, 4, 35, 10)  # columns 4-35, rows 4-10: the game's texts go here
 
 # A spectator, drawn pixel by pixel: a round head six pixels wide on a short
 # neck, and sloping shoulders twelve wide that overlap the neighbours'. 'h' is
-# the figure's tone, 'H' hair round a lit face, 'f' the face, 'c' a cheek on
-# the lit side.
+# the figure's tone, 'H' hair over a lit face, 'f' the face, 'e' an eye, 'c'
+# a cheek on the lit side.
 HEAD = ["....hhhh....",
         "...hhhhhh...",
         "...hhhhhh...",
@@ -20,22 +20,26 @@ HEAD = ["....hhhh....",
         ".....hh....."]
 LIT_HEAD = ["....HHHH....",
             "...ffffff...",
-            "...fcffff...",
-            "....ffff....",
+            "...feffef...",
+            "....cfff....",
             ".....hh....."]
 BODY = ["..hhhhhhhh..",
         ".hhhhhhhhhh.",
         "hhhhhhhhhhhh"]
+SLIGHT_BODY = ["...hhhhhh...",  # narrower shoulders, for a slighter build
+               "..hhhhhhhh..",
+               ".hhhhhhhhhh."]
 LIT_FACE, CHEEK, POLE = 6, 12, 7
 
 
-def Spectator(c, x, y, tone, lit=False, arm=None, flag=None):
+def Spectator(c, x, y, tone, lit=False, arm=None, flag=None, slight=False):
     """A spectator whose figure's top left pixel is (x, y), with a black edge
     where it stands before its neighbours. arm raises the left ("l") or right
     ("r") arm, its hand above the head; flag (a colour) puts a small flag in
     that raised hand instead, held at the head."""
-    palette = {"h": tone, "H": tone, "f": LIT_FACE, "c": CHEEK}
-    rows = (LIT_HEAD if lit else HEAD) + BODY + BODY[-1:] * 12
+    palette = {"h": tone, "H": tone, "f": LIT_FACE, "c": CHEEK, "e": 0}
+    body = SLIGHT_BODY if slight else BODY
+    rows = (LIT_HEAD if lit else HEAD) + body + body[-1:] * 12
     mine = {(x + dx, y + dy) for dy, line in enumerate(rows) for dx, ch in enumerate(line) if ch != "."}
     if arm:
         out = -1 if arm == "l" else 1  # the forearm leans out from the shoulder
@@ -61,8 +65,8 @@ def Spectator(c, x, y, tone, lit=False, arm=None, flag=None):
 # so that neither row marches in step.
 ROWS = [(1, [(33, 15, {}), (45, 14, dict(arm="r", flag=10, lit=True)), (55, 15, dict(arm="r", flag=12)),
              (74, 14, {})]),
-        (8, [(-2, 22, {}), (8, 23, dict(lit=True)), (18, 22, {}), (29, 23, {}),
-             (39, 22, dict(lit=True)), (50, 23, {}), (62, 22, dict(lit=True)), (73, 23, {})])]
+        (8, [(-2, 22, {}), (8, 23, dict(lit=True)), (18, 22, dict(slight=True)), (28, 22, {}),
+             (39, 23, dict(lit=True)), (50, 22, dict(slight=True)), (62, 23, dict(lit=True)), (72, 22, {})])]
 
 
 def Crowd(c):
