@@ -1,118 +1,242 @@
-"""Sir Lumpy Kettle, the first and weakest opponent: a dented old kettle in a
-tin helmet, steam puffing from his spout, a soup ladle raised for a sword."""
+"""Sir Lumpy Kettle, the first and weakest opponent: a dented red kettle in a
+tin great helm that doubles as his lid, steam puffing from his spout, a soup
+ladle raised for a mace.
+
+Cel-shaded in solid tones under the one light from the upper left: light red
+on the lit shoulder, red for the rest of the belly, black only at the rim;
+white, light grey and dark grey for the tin. A round dark-blue disc behind
+him, wholly inside the picture, on a black ground."""
 
 import math
 
+import lettering
 import portrait
-import shading
-from canvas import Canvas, Mix, Pick, Ramp
+from canvas import Canvas
 
-STEEL = Ramp(0, "8/0:2", 8, "8/7:3", "8/7:2", 7, "15/7:1", "15/7:2", 15)
-# One shiny red volume: ▒ red into the dark, red, a lit band of light red.
-KETTLE = Ramp("4/0:2", "4/0:3", 4, 4, 4, 4, 4, 4, 4, "12/4:2", 12, 12)
-HANDLE = Ramp(0, "8/0:1", "8/0:2", 8)
-TIN = Ramp(8, 8, 7, 7, 7, 15)
-LADLE = Ramp(8, 7, 7, 15)
-PLUME = Ramp(0, 4, 4, 12)
+K, HALO = 0, 1
+TIN = (8, 7, 15)          # shadow, mid, lit
 
-HELMET_DENTS = [(35, 7, 2.5, -0.8), (46, 13, 2.0, -0.7)]
+# The great helm, pixel by pixel: its top-left at HELM_AT. The kettle's lid
+# knob sits on its crown; the visor's cross leaves two eye slits with the
+# eyes glowing in them; rivets along the brim, breaths on the shadow side.
+HELM_AT = (30, 0)
+HELM = [
+    ".......KKKKKK........",
+    "......KrrrrRRK.......",
+    "....KKKKrRRKKKKK.....",
+    "...KWWWLLWLLLDDDK....",
+    "..KLWWWLLWLLLDDDDK...",
+    ".KLLWWLLLWLLLLDDDDK..",
+    "KLLLWWLLLWLLLLDDDDDK.",
+    "KLLLWWLLLWLLLLDDDDDK.",
+    "KWWWWWWWWWWLLLLDDDDK.",
+    "KLLLLLLLLWLLLLDDDDDK.",
+    "KLKKKKKKKWLDKKKKKKDK.",
+    "KLKKYYKKKWLDKKYYKKDK.",
+    "KLLLWWLLLWLDLLLDDDDK.",
+    "KLLLWWLLLWLDLLLDDDDK.",
+    "KLLLWWLLLWLDLLKDKDDK.",
+    "KKKKKKKKKKKKKKKKKKKK.",
+    "KWWWWWWLLLLLLLDDDDDK.",
+    "KLKLLLKLLLLKLLLKDDDK.",
+    ".KKKKKKKKKKKKKKKKKKK.",
+]
+HELM_COLOURS = {"K": 0, "W": 15, "L": 7, "D": 8, "Y": 14, "r": 12, "R": 4}
+
+# The ladle's bowl held up like a mace head, its hollow facing up.
+BOWL_AT = (9, 4)
+BOWL = [
+    ".KKKKKKKKKKK.",
+    "KWWLLLLLLLLLK",
+    "KLDDDDDDDDDLK",
+    "KLLLLLLLLLDDK",
+    ".KWWLLLLLDDK.",
+    "..KWLLLLDDK..",
+    "...KKKKKKK...",
+]
+
+# The ladle arm: the fist gripping the handle, the forearm down to the
+# elbow, the upper arm in to the pauldron on his shoulder.
+ARM_AT = (11, 17)
+ARM = [
+    "..KKKKKKK..........",
+    ".KWWWWLLDK.........",
+    ".KWLLLLLDK.........",
+    ".KKKKKKKDK.........",
+    ".KWLLLLLDK.........",
+    "..KLLLLLDK.........",
+    "...KWLLLDK......KKK",
+    "...KWLLLDDK...KKWWLK",
+    "....KWLLLDK..KWWLLLDK",
+    "....KWLLLLDKKWWLLLLDDK",
+    "....KKWLLLLWWWLLLLLDDK",
+    "...KWWWKLLLLLLLLLLDDDK",
+    "...KWLLDKDDDDDDDLLDDDK",
+    "....KDDDKKKKKKKKDDDDK.",
+    ".....KKK.......KKKKK..",
+]
+
+# His tin sabatons peeping out under the belly.
+FOOT = [
+    "KWLLLDK..",
+    "KWLLLLDDK",
+    "KKKKKKKKK",
+]
+
+CX, CY, RX, RY = 40, 28.5, 17.5, 9.0  # the kettle's belly
 
 
-def KettleWidth(y):
-    """Half width of the kettle's body: sloping shoulders, a round belly."""
-    if y < 18.5 or y > 38.5:
-        return 0
-    if y < 31:
-        return 11 + 8.5 * math.sin(math.pi / 2 * (y - 18.5) / 12.5)
-    return 19.5 - 0.06 * (y - 31) ** 2 - (2.5 if y > 37.5 else 0)
+def Sprite(c, at, rows, colours):
+    x0, y0 = at
+    for dy, line in enumerate(rows):
+        for dx, ch in enumerate(line):
+            if ch != ".":
+                c.Set(x0 + dx, y0 + dy, colours[ch])
 
 
-def Backdrop(c, ramp, lastRow):
-    """Night-blue wall getting lighter towards the floor, one shade per band of rows."""
-    for row in range(lastRow):
-        v = Pick(ramp, row / float(lastRow))
+def InBelly(x, y):
+    """The belly: a squat rounded pot, hand-beaten lumps on its outline."""
+    if y < 19.5:
+        return False
+    dx, dy = (x - CX) / RX, (y - CY) / RY
+    a = math.atan2(dy, dx)
+    lump = 0.06 * max(0.0, math.sin(a * 5 + 0.8))  # a few bumps, not a wobble
+    return abs(dx) ** 2.3 + abs(dy) ** 2.3 <= 1.0 + lump
+
+
+def BellyTone(x, y):
+    """Light red where the shoulder faces the light, red for the rest."""
+    lx, ly = (x - 33.5) / 12.5, (y - 23.5) / 6.2
+    return 12 if lx * lx + ly * ly < 1.0 else 4
+
+
+def Tube(c, pts, width, ramp):
+    """A limb or a shaft along pts: outline, shadow, mid, and a lit edge on the
+    side facing the light."""
+    segs = list(zip(pts, pts[1:]))
+    for (x0, y0), (x1, y1) in segs:
+        c.Line(x0, y0, x1, y1, K, width=width + 1.6)
+    for (x0, y0), (x1, y1) in segs:
+        c.Line(x0, y0, x1, y1, ramp[0], width=width)
+    for (x0, y0), (x1, y1) in segs:
+        ln = math.hypot(x1 - x0, y1 - y0) or 1.0
+        px, py = -(y1 - y0) / ln, (x1 - x0) / ln
+        if px * -0.55 + py * -0.65 < 0:
+            px, py = -px, -py  # it points to the light
+        o = width * 0.16
+        c.Line(x0 + px * o, y0 + py * o, x1 + px * o, y1 + py * o, ramp[1], width=width * 0.66)
+        o = width * 0.34
+        c.Line(x0 + px * o, y0 + py * o, x1 + px * o, y1 + py * o, ramp[2], width=1.0)
+
+
+def Round(c, cx, cy, rx, ry, ramp, outline=True):
+    """A round tin form (pauldron, elbow, fist): lit upper left, shadow lower right."""
+    if outline:
+        c.Ellipse(cx, cy, rx + 1, ry + 1, K)
+
+    def f(x, y):
+        dx, dy = (x - cx) / rx, (y - cy) / ry
+        d = (dx + 0.45) ** 2 + (dy + 0.45) ** 2
+        return ramp[2] if d < 0.35 else ramp[1] if dx + dy < 0.55 else ramp[0]
+    c.Ellipse(cx, cy, rx, ry, f)
+
+
+def Puff(c, cx, cy, r):
+    """A round puff of steam: white, its lower right light grey."""
+    rx = r * 0.95
+
+    def f(x, y):
+        dx, dy = (x - cx) / rx, (y - cy) / r
+        return 15 if (dx + 0.3) ** 2 + (dy + 0.3) ** 2 < 0.8 else 7
+    c.Ellipse(cx, cy, rx, r, f)
+
+
+def Rim(c, inside, colour=K):
+    """A one-pixel rim round every pixel inside() where it meets the halo."""
+    rim = [(x, y) for y in range(50) for x in range(80)
+           if not inside(x, y) and c.px[y][x] == HALO and
+           any(inside(x + a, y + b) for a, b in ((1, 0), (-1, 0), (0, 1), (0, -1)))]
+    for x, y in rim:
+        c.px[y][x] = colour
+
+
+def OneBrightPerCell(c, order=(15, 14, 12, 7, 8)):
+    """Where a cell's two pixels are different bright colours (white tin on dark
+    grey, the plume over the helm), the one first in order fills it."""
+    order = (15, 14, 12, 11, 10, 9, 13, 8)
+    for y in range(0, 50, 2):
         for x in range(80):
-            c.px[2 * row][x] = c.px[2 * row + 1][x] = v
+            t, b = c.px[y][x], c.px[y + 1][x]
+            if t != b and t >= 8 and b >= 8:
+                c.px[y][x] = c.px[y + 1][x] = min((t, b), key=order.index)
 
 
 def Draw():
     c = Canvas(0)
-    Backdrop(c, Ramp(0, 0, "1/0:1", "1/0:1", "1/0:2", "1/0:2", "1/0:3"), 20)
-    for x in range(80):  # the skirting board and floor
-        c.px[40][x] = 1
-        c.px[41][x] = 0
-    for x, row in ((6, 3), (20, 6), (58, 4), (73, 10), (4, 12), (63, 2), (28, 2)):
-        c.Cell(x, row, "\u00b7", 9, c.px[2 * row - 2][x - 1].bg if isinstance(c.px[2 * row - 2][x - 1], Mix) else 0)
-    c.Ellipse(41, 40.5, 21, 1.5, 0)  # his shadow
+    # A flat black ground; only his shadow on the floor in dark blue.
 
-    # Ebony handle at his back (left), behind the body.
-    for a in range(0, 181, 3):
-        t = math.radians(a)
-        x, y = 24 - 8 * math.sin(t), 29 - 8.5 * math.cos(t)
-        c.Line(x, y, x, y, Pick(HANDLE, 0.2 + 0.8 * max(0.0, math.cos(t + 0.6))), width=3)
-
-    # Stubby tin legs.
-    for lx in (34, 46):
-        c.Rect(lx - 2, 36, lx + 2, 39, shading.CylinderShade(lx, 2.5, TIN))
-        c.Rect(lx - 3, 40, lx + 3, 40, 8)
-        c.Set(lx - 3, 40, 7)
-
-    # Spout, tapering up to the right, then the body over its root. It is
-    # short and the steam rises straight up, so both show in the gallery.
-    for i in range(0, 25):
-        t = i / 24.0
-        x, y = 53 + 11 * t, 32 - 13 * t - 2 * math.sin(t * 3.1)
-        w = 6.5 - 3.5 * t
+    # The spout: rising to the right from his belly, tapering to an open mouth.
+    spout = []
+    for i in range(41):
+        t = i / 40.0
+        spout.append((54 + 10.5 * t, 29 - 12.5 * t - 2.2 * math.sin(t * math.pi), 5.6 - 2.8 * t))
+    for x, y, w in spout:
+        c.Line(x, y, x, y, K, width=w + 1.8)
+    for x, y, w in spout:
         c.Line(x, y, x, y, 4, width=w)
-        c.Line(x - 0.5, y - w / 2 + 0.8, x - 0.5, y - w / 2 + 0.8, 12, width=1)
-    c.Ellipse(64.5, 18.5, 1.7, 1.2, 0)  # the spout's mouth
+    for x, y, w in spout[4:-2]:
+        c.Set(x - 0.4, y - w * 0.42, 12)  # its lit top edge
+    c.Rect(63, 15, 66, 15, 12)  # the mouth's lit lip
+    c.Rect(64, 16, 66, 16, K)   # and its dark opening
 
-    c.Rect(18, 18, 62, 39, shading.Revolved(40, 18, 39, KettleWidth, KETTLE, ambient=0.12, gain=0.7))
-    for y in range(19, 39):  # a red rim keeps his shadow side off the dark wall
-        xr = int(40 + KettleWidth(y))
-        c.Set(xr, y, 4)
-    # Lid with its rim and knob.
-    c.Ellipse(40, 18.5, 11, 2.0, 4)
-    c.Ellipse(40, 18, 9.5, 1.4, lambda x, y: 12 if x < 38 else 4)
+    # The belly, over the spout's root, with a clean dark rim on the halo.
+    c.Rect(18, 19, 62, 39, lambda x, y: BellyTone(x, y) if InBelly(x, y) else None)
+    Rim(c, lambda x, y: 0 <= x < 80 and 0 <= y < 50 and InBelly(x, y))
+    c.Rect(29, 22, 30, 23, 15)  # the glint on the lit shoulder, one whole cell
+    for x, y in ((36, 27), (37, 27), (35, 26), (38, 28)):  # a dent in the light: its shadowed hollow
+        c.Set(x, y, 4)
+    for x, y in ((46, 33), (47, 33), (48, 32)):  # a dent in the shadow: its lit lower edge
+        c.Set(x, y, 12)
 
-    # A soup ladle raised like a sword, in a stubby tin arm: a steel handle
-    # and the bowl at the top, its hollow facing up, a glint on its lit side.
-    c.Line(23, 31, 16, 11, 8, width=2)
-    c.Line(22.5, 31, 15.5, 11, 7, width=1)
-    c.Line(15.5, 11, 14.5, 9, 7)
-    c.Ellipse(10, 10, 4.5, 3.2, lambda x, y: (15 if x < 8 else (7 if x < 12 else 8)) if y >= 10 else None)
-    c.Line(6, 9, 14, 9, 7)
-    c.Line(7, 10, 13, 10, 0)
-    c.Ellipse(23, 32, 3.5, 3, shading.Shaded(TIN, 23, 32, 3.5, 3, ambient=0.05))
+    # The lid ring he wears the helm on.
+    c.Rect(29, 18, 51, 19, lambda x, y: 12 if x < 38 else 4)
+    c.Rect(28, 20, 52, 20, K)
 
-    # The tin helmet: a bucket helm with a visor band, eye slit, rivets, a plume.
-    helm = [(31.5, 5), (33, 2.5), (40, 1.5), (47, 2.5), (48.5, 5), (49.5, 17), (30.5, 17)]
-    c.Poly(helm, shading.Shaded(TIN, 37, 7, 14, 14, HELMET_DENTS, 0.04, 0.9))
-    c.Rect(31, 16, 49, 17, Pick(TIN, 0.25))
-    c.Rect(31, 9, 49, 12, lambda x, y: Pick(TIN, 0.35 - 0.012 * (x - 31)))
-    c.Rect(32, 10, 48, 11, 0)
-    c.Set(37, 11, 14)  # eyes glinting in the slit
-    c.Set(43, 11, 14)
-    for by in (13, 14, 15):  # the visor's ridge
-        c.Set(40, by, 8)
-    c.Line(31, 18, 49, 18, 0)
-    # Plume drooping over to the right.
-    for i in range(16):
-        t = i / 15.0
-        x, y = 40 + 13 * t, 1.5 - 3 * math.sin(t * 2.6) + 4 * t * t
-        c.Line(x, y, x, y, Pick(PLUME, 0.9 - 0.55 * t), width=3.2 - 1.6 * t)
+    # Tin sabatons under the belly.
+    Sprite(c, (30, 37), FOOT, HELM_COLOURS)
+    Sprite(c, (42, 37), FOOT, HELM_COLOURS)
 
-    # Steam puffing from the spout: three rounds rising, growing, fading.
-    for x, y, r, lit, shade in ((66, 15.5, 2.2, 15, 7), (66.5, 10.5, 2.7, 15, 7), (65.5, 5.5, 3.4, 7, 8)):
-        c.Ellipse(x, y, r * 1.2, r, lambda px, py, x=x, y=y, lit=lit, shade=shade:
-                  lit if (px - x) + (py - y) < 0.5 else shade)
+    # The helm and its plume, flowing back over to the right.
+    Sprite(c, HELM_AT, HELM, HELM_COLOURS)
+    plume = [(44.0, 2.0), (47.0, 1.6), (50.5, 2.4), (53.5, 4.2), (55.6, 7.0), (56.6, 10.4)]
+    for (x0, y0), (x1, y1) in zip(plume, plume[1:]):
+        w = 4.0 - 2.6 * (x0 - 44) / 12.4
+        c.Line(x0, y0, x1, y1, K, width=w + 1.6)
+    for (x0, y0), (x1, y1) in zip(plume, plume[1:]):
+        w = 4.0 - 2.6 * (x0 - 44) / 12.4
+        c.Line(x0, y0, x1, y1, 4, width=w)
+        c.Line(x0 - 0.3, y0 - w * 0.3, x1 - 0.3, y1 - w * 0.3, 12, width=max(1.0, w * 0.45))
+    Sprite(c, HELM_AT, HELM[:3], HELM_COLOURS)  # the knob stays on top
 
-    # One column left of the others: his long name keeps a gap before the gallery's panel.
-    portrait.Nameplate(c, "Sir Lumpy Kettle", [15, 11, 3], 1, x=portrait.NAME_X - 1)
+    # The steam: three round puffs rising from the mouth and growing.
+    for x, y, r in ((64.6, 12.4, 1.8), (66.0, 8.2, 2.3), (64.4, 3.4, 2.8)):
+        Puff(c, x, y, r)
+
+    # The ladle raised like a mace in a tin arm: the elbow out, the fist
+    # round the handle, the pauldron on his shoulder.
+    c.Rect(15, 11, 15, 17, 15)  # the handle, lit on its left
+    c.Rect(16, 11, 16, 17, 8)
+    Sprite(c, BOWL_AT, BOWL, HELM_COLOURS)
+    Sprite(c, ARM_AT, ARM, HELM_COLOURS)
+    OneBrightPerCell(c)
+    # His long name lettered with a tight word space, so the gallery keeps it
+    # whole with air before the panel.
+    portrait.Nameplate(c, "Sir", [15, 11, 3], 1, x=portrait.NAME_X)
+    for word, x in (("Lumpy", portrait.NAME_X + 11), ("Kettle", portrait.NAME_X + 34)):
+        lettering.DrawSmall(c, x, portrait.NAME_Y, word, [15, 11, 3], 1)
     return c
 
 
 def Make():
     portrait.Finish(Draw(), "sir-lumpy-kettle", 17, "Sir Lumpy Kettle", 8,
-                    ["The weakest of the ten: a dented kettle in a tin helmet."])
-
+                    ["The weakest of the ten: a dented kettle in a tin great helm."])
