@@ -91,7 +91,7 @@ POSES = {
                  gloves=[(6, 2, GLOVE_OPEN_LEFT), (39, 2, GLOVE_OPEN)], feet=True, shadow=9,
                  speech=["BOING!"]),
     "land": dict(cy=27.0, rx=13.0, ry=13.0, eyes="open", mouth="grin",
-                 gloves=[(3, 19, GLOVE_OPEN_LEFT), (44, 19, GLOVE_OPEN)], feet=True, shadow=15,
+                 gloves=[(3, 21, GLOVE_OPEN_LEFT), (44, 21, GLOVE_OPEN)], feet=True, shadow=15,
                  speech=["Ta-da!"]),
 }
 CX = 28.0
@@ -114,6 +114,14 @@ def Ball(c, cx, cy, rx, ry):
         for x in range(int(cx - rx) - 1, int(cx + rx) + 2):
             if inside(x + 0.5, y + 0.5):
                 c.Set(x, y, 14 if Lit((x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry) else 6)
+    # no lone pixel of either tone where the two circles meet at a slant
+    for y in range(int(cy - ry) - 1, int(cy + ry) + 2):
+        for x in range(int(cx - rx), int(cx + rx) + 1):
+            here, left, right = c.Get(x, y), c.Get(x - 1, y), c.Get(x + 1, y)
+            if here in (6, 14) and left == right and left in (6, 14) and left != here:
+                c.Set(x, y, left)
+            elif here == 14 and c.Get(x, y + 1) not in (6, 14) and 6 in (left, right):
+                c.Set(x, y, 6)  # the rim at the bottom stays in shade
     # bridges: cells whose two pixels agree although the terminator splits them left from right
     n = 6
     for row in range(int(cy - ry) // 2, int(cy + ry) // 2 + 1):
