@@ -16,26 +16,26 @@ HORIZON = 24
 # one fold; the hair and the bandana's tails streaming back in the wind.
 RIDER_AT = (8, 0)
 RIDER = [
-    "............KWK..........KKKKKKK..........................",  # 0
-    "............KWBK........KYYYYYYYKKK.......................",  # 1
+    "............KWK...........KKKKKK..........................",  # 0
+    "............KWBK.........KYYYYYYKKK.......................",  # 1
     "............KWBK.......KYYYYYYYYYYYKKK....................",  # 2
     ".............KWBK......KYYYYYYYYYYYYYYKK..................",  # 3
     ".............KWBK......KGGGGGGGGgKYYYYYYYK................",  # 4
     "..............KWBK.....KGGGGGGGGgKKKYYYYYYYK..............",  # 5
     "..............KWBK......KLKKSKKSKGGGKK...KYYYK............",  # 6
-    ".............KKWBKK.....KLPWSPWSKKGGGGK...................",  # 7
-    "...........KYYYYYYSK....KLLSSKSSK.KKKK....................",  # 8
-    "............KLSSSSK.....KLKWWWKKK.........................",  # 9
-    "............KLLLLSK......KLSSSKKK.........................",  # 10
+    ".............KKWBKK.....KLPWSPWSSKGGGGK...................",  # 7
+    "...........KYYYYYYSK....KLLSKSSSSKKKKK....................",  # 8
+    "............KLSSSSK.....KLKWWWKSK.........................",  # 9
+    "............KLLLLSK......KLSSSSKK.........................",  # 10
     "............KLSSSSK.......KLSSK...........................",  # 11
     "............KKLSSKK...KKKKKLSSKKKKKK......................",  # 12
     ".............KLSSK..KKLLLLLSSSSSSSSSSSKK..................",  # 13
     ".............KLSSKKKLLLLLSSSSSSSSSSSSSSKK.................",  # 14
-    ".............KLSSKKKLLLSSSSSSSSSSSSSSSSKK.................",  # 15
-    ".............KLSSLLLLLLLSSSSSSSSSSSKSSSSSKKK..............",  # 16
-    ".............KLSSSSSSSLLSSSSSSSSSSKKLLSSSSSSKK.KK.........",  # 17
-    ".............KSSSSSSSSLLSSSSSSSSSK..KKSSSSSSSSKLLKKKK.....",  # 18
-    ".............KKKKKKKKKLLSSSSSKKKK.....KKKSSSSSSLSKLLLK....",  # 19
+    ".............KLSSKKKLLLLLSSSSSSSSSSSSSSKK.................",  # 15
+    ".............KLSSLLLLLLLLLSSSSSSSSSKSSSSSKKK..............",  # 16
+    ".............KLSSSSSSKLLLLLSSSSSSKKKLLSSSSSSKK.KK.........",  # 17
+    ".............KSSSSSSSKLLLLLSSSSSKK..KKSSSSSSSSKLLKKKK.....",  # 18
+    ".............KKKKKKKKKLLLLSSSKKKK.....KKKSSSSSSLSKLLLK....",  # 19
     "......................KLLSSSSSSKK........KKKSSSSSSSSSK....",  # 20
     ".......................KLSSSKSSKK........KKKKSSSSKKKK.....",  # 21
     ".......................KLSSSSSSKK...........KKKKK.........",  # 22
@@ -50,10 +50,10 @@ RIDER = [
     "...............KLLLSSSSKK......KKSSSSSK...................",  # 31
     "...............KLSSSSKK.........KKSSSSK...................",  # 32
     "................KLSSSK...........KLSSSSK..................",  # 33
-    "...KKK....KKKLLLSSSSK............KLLSSSSSK................",  # 34
-    "..KYYYKKKLLLLSSSSSSSKKKKKKKKKKKKKLLSSSSSSSKKKKKKKKK.......",  # 35
+    "..........KKKLLLSSSSK............KLLSSSSSK................",  # 34
+    ".....KKKKLLLLSSSSSSSKKKKKKKKKKKKKLLSSSSSSSKKKKKKKKK.......",  # 35
     "...KYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYYKK......",  # 36
-    "....KKSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSKK.......",  # 37
+    "....KKSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSSKK......",  # 37
     "......KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK........",  # 38
     "..........................................................",  # 39
 ]
