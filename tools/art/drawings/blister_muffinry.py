@@ -1,117 +1,219 @@
-"""Blister Muffinry, the second opponent: a puffed-up, blistered muffin in his
-paper cup and baker's hat, a rolling pin in one fist and a whisk in the other."""
+"""Blister Muffinry, the second opponent: a baker who is himself a muffin, a
+puffed and blistered crown over a pleated paper case, a chef's toque on top,
+one mitt on his hip and a balloon whisk raised in the other fist.
+
+Cel art on a calm ground: black, with one small blue disc behind the toque
+and a grey counter under the case. The light comes from the upper left: every
+material has a lit, a mid and a shadow tone of its own hue in solid colours,
+split by one curved terminator, and a black outline wherever two bright
+colours would meet."""
 
 import math
 
-import canvas
 import portrait
-import shading
-from canvas import Canvas, Mix, Pick, Ramp
+from canvas import Canvas
 
-# Baked brown, lit from the upper left: yellow crust, brown, then ▓▒ brown into the dark.
-CRUST = Ramp("6/0:2", "6/0:3", 6, 6, 6, 6, 6, 6, 6, "14/6:2", 14)
-HAT = Ramp(8, 7, 7, 15, 15)
-WOOD = Ramp(0, 6, 6, 14)
-DOUGH = Ramp("6/0:2", 6, 6, 14)
-
-# Three blisters on the crust, upper right: x, y of the dome's left end.
-BLISTERS = [(44, 13), (50, 15), (55, 19)]
+# Baked crust: yellow where the light falls, brown, and black for its shadow.
+CRUST_LIT, CRUST, CRUST_DARK = 14, 6, 0
+# The paper case: light magenta, magenta, black in the deepest folds.
+CASE_LIT, CASE, CASE_DARK = 13, 5, 0
+# The toque: white, grey, dark grey.
+HAT_LIT, HAT, HAT_DARK = 15, 7, 8
+WALL, DISC, COUNTER = 0, 1, 8
 
 
-def Backdrop(c, ramp, rows):
-    for row in range(rows):
-        v = Pick(ramp, row / float(rows))
+def InEllipse(x, y, cx, cy, rx, ry):
+    return ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0
+
+
+def Cel(c, inside, lit, mid, dark, light, shade):
+    """Paints the pixels inside with three flat tones: lit where light(x, y),
+    dark where shade(x, y), mid elsewhere."""
+    for y in range(c.H):
+        for x in range(c.W):
+            if inside(x, y):
+                c.px[y][x] = lit if light(x, y) else (dark if shade(x, y) else mid)
+
+
+def Backdrop(c):
+    """A small disc behind the toque, wholly inside the frame and clear of the caption."""
+    Cel(c, lambda x, y: InEllipse(x + 0.5, y + 0.5, 40, 16, 29, 14.5), DISC, DISC, DISC,
+        lambda x, y: False, lambda x, y: False)
+
+
+def Lit(cx, cy, r):
+    """Lit within r of a point up and to the left of a form."""
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def Shaded(cx, cy, r):
+    """In shadow beyond r of that point: the far, lower right side only."""
+    return lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 > r * r
+
+
+def Case(c):
+    """The paper case, narrowing to its foot: pleats of solid stripes, each pleat
+    a face turned to the light and one turned away, light magenta and magenta on
+    the lit side, magenta and black on the shadow side."""
+    top, foot = 28, 37
+
+    def Half(y):
+        return 16.5 - 4.0 * (y - top) / (foot - top)
+
+    pleats = 6
+    for y in range(top, foot + 1):
+        h = Half(y)
         for x in range(80):
-            c.px[2 * row][x] = c.px[2 * row + 1][x] = v
+            u = (x + 0.5 - 40) / h
+            if abs(u) > 1:
+                continue
+            k, f = divmod((u + 1) / 2 * pleats, 1.0)
+            if k < 4:  # the wider face of each pleat is turned to the light
+                tone = CASE_LIT if f < 0.62 else CASE
+            else:
+                tone = CASE if f < 0.8 or k == pleats - 1 else CASE_DARK
+            c.px[y][x] = tone
+    c.Rect(22, 27, 58, 27, 0)  # the shadow under the crown's lip
+
+
+def Crown(c):
+    """The muffin top: a dome with baked lobes round its top, overhanging the case."""
+    lobes = [(40, 18, 22, 9), (24, 15.5, 8, 6.5), (32, 11.5, 7, 4.5), (48, 11.5, 7, 4.5), (56, 15.5, 8, 6.5)]
+
+    def Inside(x, y):
+        return y <= 26 and any(InEllipse(x + 0.5, y + 0.5, *e) for e in lobes)
+
+    # Lit on the upper left, brown, and on the far side one thin crescent
+    # where black eats the crown's right edge.
+    Cel(c, Inside, CRUST_LIT, CRUST, CRUST_DARK, Lit(24, 5, 13),
+        lambda x, y: x > 47 and not InEllipse(x + 0.5, y + 0.5, 38, 15, 23, 13))
+    # Blisters: little round domes baked up on the crust, each lit on its upper
+    # left with a dark pit under its lower right.
+    for bx, by in ((50, 12), (56, 21), (21, 19)):
+        c.Rect(bx, by, bx + 1, by, CRUST_LIT)
+        c.Set(bx - 1, by + 1, CRUST_LIT)
+        c.Rect(bx, by + 1, bx + 1, by + 1, CRUST)
+        c.Set(bx + 2, by + 1, 0)
+        c.Rect(bx, by + 2, bx + 1, by + 2, 0)
+
+
+def Face(c):
+    # Eyes: black rims round white, pupils looking at the player.
+    for ex in (33, 47):
+        for y in range(13, 22):
+            for x in range(ex - 4, ex + 4):
+                if InEllipse(x + 0.5, y + 0.5, ex, 17.5, 3.6, 3.6):
+                    c.px[y][x] = 0
+                if InEllipse(x + 0.5, y + 0.5, ex, 17.5, 2.6, 2.6):
+                    c.px[y][x] = 15
+        px = ex - 1 if ex < 40 else ex
+        c.Rect(px, 17, px + 1, 19, 0)
+    # Brows raised and worried, thick black strokes.
+    c.Line(29, 12, 35, 11, 0)
+    c.Line(45, 11, 51, 12, 0)
+    # A small nose bump: the crust's own shadow under it.
+    c.Rect(40, 20, 41, 20, 0)
+    # A wide grin: black lips round a red mouth and a light red tongue.
+    c.Line(33, 21, 36, 23, 0)
+    c.Line(36, 24, 44, 24, 0)
+    c.Line(44, 23, 47, 21, 0)
+    c.Rect(36, 23, 44, 23, 4)
+    c.Line(35, 22, 36, 22, 4)
+    c.Line(44, 22, 45, 22, 4)
+    c.Set(41, 23, 12)
+    c.Set(42, 23, 12)
+
+
+def Hat(c):
+    """The chef's toque: a pleated band and three round puffs spilling over it,
+    each puff lit on its own upper left, the far one in shadow."""
+    # The band, narrower than the puffs: lit left, grey, dark grey at the right.
+    Cel(c, lambda x, y: 7 <= y <= 10 and 33 <= x <= 47, HAT_LIT, HAT, HAT_DARK,
+        lambda x, y: x < 38, lambda x, y: x >= 44)
+    for x in (35, 39, 43):  # its pleats
+        c.Rect(x, 8, x, 10, HAT if x < 38 else HAT_DARK)
+    c.Rect(33, 11, 47, 11, 0)  # and its shadow on the crown
+    # The crown of the toque: one soft top whose outline swells into three puffs,
+    # lit on the left, grey on the right, a seam running down from each dip.
+    bumps = [(34.5, 4.4, 4.6, 3.6), (40, 3.6, 5.2, 3.0), (45.5, 4.4, 4.6, 3.6), (40, 5.4, 10.2, 2.3)]
+
+    def Top(x, y):
+        return y <= 7 and any(InEllipse(x + 0.5, y + 0.5, *e) for e in bumps)
+
+    Cel(c, Top, HAT_LIT, HAT, HAT, lambda x, y: x + 0.6 * y < 44.5, lambda x, y: False)
+    for sx, y0, y1 in ((37, 1, 5), (43, 1, 5)):
+        for y in range(y0, y1 + 1):
+            if Top(sx, y):
+                c.px[y][sx] = HAT if c.px[y][sx] == HAT_LIT else 0
+    for x in range(28, 53):  # the top's soft underside where it meets the crown
+        if Top(x, 7) or Top(x, 6):
+            if not 33 <= x <= 47:
+                c.px[7][x] = 0
+    c.Rect(33, 7, 47, 7, 0)  # the fold between the top and the band
+
+
+def Tube(c, pts, width):
+    """A dough arm along pts: black outline, brown body and a yellow lit edge,
+    an offset stroke towards the light."""
+    for colour, w, (dx, dy) in ((0, width + 1.8, (0, 0)), (CRUST, width, (0, 0)),
+                                (CRUST_LIT, width - 2.8, (-0.6, -1.2))):
+        for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+            c.Line(x0 + dx, y0 + dy, x1 + dx, y1 + dy, colour, width=w)
+
+
+def Mitt(c, cx, cy, rx, ry):
+    """A round dough paw, lit on its upper left like the arms, its outline
+    heavier on the far lower right."""
+    c.Ellipse(cx + 0.3, cy + 0.3, rx + 1.0, ry + 1.0, 0)
+    c.Ellipse(cx - 0.3, cy - 0.3, rx, ry, CRUST)
+    c.Ellipse(cx - 1.1, cy - 1.0, rx * 0.45, ry * 0.4, CRUST_LIT)
+
+
+def Arms(c):
+    """Two stubby dough arms: a mitt on the hip, and a fist raising the whisk."""
+    # His right arm (on the left): out from under the crown to a round elbow, back to the hip.
+    Tube(c, ((22, 27.5), (14.5, 31), (20, 35.5)), 4.4)
+    Mitt(c, 21.5, 34.5, 3, 2.5)
+    c.Set(23, 32, 0)  # the thumb's crease, the thumb hooked over the case's rim
+    # His left arm: out and up to the fist beside the crown, the whisk's handle
+    # passing through the fist.
+    Tube(c, ((57.5, 28), (62.5, 31.5), (63.5, 27.5)), 4.2)
+    Whisk(c)
+    Mitt(c, 65.5, 24.5, 3.1, 2.6)
+    c.Rect(65, 28, 67, 29, 0)  # the handle's end below the fist
+    c.Rect(65, 28, 66, 28, 7)
+    c.Set(65, 28, 15)
+
+
+def Whisk(c):
+    """The whisk: a grey handle and a balloon of wires lit on the left."""
+    c.Rect(64, 15, 67, 23, 0)
+    c.Rect(65, 16, 66, 23, 7)
+    c.Rect(65, 16, 65, 21, 15)
+    for y in range(2, 17):
+        t = (y - 2) / 14.0
+        hw = 4.6 * math.sin(math.pi * max(0.05, t) ** 0.6)
+        for f, lit in ((-1, 15), (-0.35, 15), (0.35, 7), (1, 7)):
+            x = 65.5 + f * hw
+            c.Set(x - 0.5, y, lit)
+    c.Rect(63, 2, 68, 2, 15)
+    c.Rect(66, 2, 68, 2, 7)
 
 
 def Draw():
-    c = Canvas(0)
-    # A calm bakery wall in dim cyan, one tiled dado line, the floor.
-    Backdrop(c, Ramp("3/0:1"), 21)
-    for x in range(80):
-        c.px[29][x] = 3
-    for x in range(80):
-        c.px[40][x] = 3
-        c.px[41][x] = 0
-    c.Ellipse(40, 41, 22, 1.5, 0)
-
-    # Paper cup with pleats, narrowing to its foot.
-    cup = [(22, 25), (58, 25), (53, 40), (27, 40)]
-    def Cup(x, y):
-        w = 18 - (y - 25) * 5 / 15.0
-        u = (x - 40) / w
-        pleat = int((u + 1.0) * 7) % 2
-        lam = shading.Lambert(u, 0.0, math.sqrt(max(0.0, 1 - u * u)))
-        t = shading.Lit(lam) - 0.18 * pleat
-        return canvas.Pick(Ramp(5, 5, 5, 13, 13, 13), t)
-    c.Poly(cup, Cup)
-    c.Rect(27, 40, 53, 40, 5)
-
-    # Stubby dough arms; the right one waves a rolling pin.
-    c.Line(57, 30, 66, 22, 6, width=3)
-    c.Line(56, 29, 65, 21, 14, width=1)
-    c.Ellipse(67, 21, 2.5, 2.2, shading.SphereShade(67, 21, 2.5, 2.2, DOUGH))
-    c.Line(61, 13, 73, 29, 0, width=5)  # the pin's outline against the wall
-    for ex, ey in ((60.5, 12), (73.5, 30)):
-        c.Line(ex, ey, ex, ey, 0, width=4)
-    for i in range(25):
-        t = i / 24.0
-        x, y = 61 + 12 * t, 13 + 16 * t
-        c.Line(x, y, x, y, 6, width=3)
-        c.Set(x - 1, y - 1, 14)
-    for ex, ey in ((60.5, 12), (73.5, 30)):
-        c.Line(ex, ey, ex, ey, 6, width=2)
-    c.Ellipse(67, 21, 2.5, 2.2, shading.SphereShade(67, 21, 2.5, 2.2, DOUGH))
-    # A whisk in the left fist: a grey handle and three white loops.
-    c.Line(16, 37, 12, 31, 0, width=3)
-    c.Line(16, 37, 12, 31, 7, width=1)
-    for mid in (6, 9.5, 13):
-        for a, b in (((12, 31), (mid, 26)), ((mid, 26), (9.5, 20))):
-            c.Line(a[0], a[1], b[0], b[1], 15 if mid < 13 else 7)
-    c.Line(23, 30, 17, 36, 6, width=3)
-    c.Ellipse(16, 37, 2.5, 2.2, shading.SphereShade(16, 37, 2.5, 2.2, DOUGH))
-
-    # The muffin top, overhanging the cup, puffed and blistered.
-    def Crust(x, y):
-        dx, dy = (x - 40) / 21.0, (y - 22) / 12.0
-        nz = math.sqrt(max(0.02, 1 - dx * dx - dy * dy))
-        return canvas.Pick(CRUST, shading.Lit(shading.Lambert(dx, dy, nz), 0.1, 0.72))
-    c.Ellipse(40, 22, 21, 12, lambda x, y: Crust(x, y) if y <= 27 else None)
-    c.Ellipse(40, 27, 20, 1.6, lambda x, y: 0 if y >= 27 else None)  # the crust's overhang
-    for bx, by in BLISTERS:  # a light red dome with a white glint
-        c.Rect(bx, by, bx + 3, by, lambda x, y: 15 if x == bx + 1 else 12)
-        c.Rect(bx, by + 1, bx + 3, by + 1, 12)
-        c.Rect(bx, by + 2, bx + 3, by + 2, CRUST[0])
-    # Chocolate chips.
-    for x, y in ((30, 21), (53, 24), (37, 25), (25, 19)):
-        c.Set(x, y, 0)
-        c.Set(x + 1, y, 0)
-
-    # Face: big worried eyes and a lopsided grin.
-    for ex in (33, 46):
-        c.Ellipse(ex, 18, 3.2, 2.6, 15)
-        c.Ellipse(ex + 0.7, 18.5, 1.4, 1.5, 0)
-        c.Set(ex - 1, 17, 15)
-        c.Line(ex - 3, 14.5, ex + 2, 14 + (1 if ex > 40 else -0), 0)
-    c.Line(34, 23, 40, 25, 0)
-    c.Line(40, 25, 46, 22, 0)
-    c.Set(42, 25, 12)
-    c.Set(43, 25, 12)
-
-    # Baker's hat: a puffed toque with a band.
-    c.Rect(30, 6, 50, 10, shading.CylinderShade(40, 10, HAT))
-    for hx, hy, r in ((32, 4, 4.5), (48, 4, 4.5), (40, 2.5, 5.5)):
-        c.Ellipse(hx, hy, r, 3.6, shading.SphereShade(hx, hy, r, 3.6, HAT))
-    c.Rect(30, 9, 50, 10, lambda x, y: 7 if x < 44 else 8)
-    c.Line(30, 11, 50, 11, 8)
-
-
-    portrait.Nameplate(c, "Blister Muffinry", [15, 14, 6], 4)
+    c = Canvas(WALL)
+    Backdrop(c)
+    Case(c)
+    Crown(c)
+    Face(c)
+    Hat(c)
+    Arms(c)
+    c.Rect(0, 38, 79, 38, COUNTER)
+    c.Rect(0, 39, 79, 39, 0)
+    portrait.Nameplate(c, "Blister Muffinry", [15, 14, 6], None)
     return c
 
 
 def Make():
     portrait.Finish(Draw(), "blister-muffinry", 18, "Blister Muffinry", 9,
-                    ["Second of the ten: a blistered muffin baker in a paper cup."])
-
+                    ["Second of the ten: a muffin baker in his paper case, whisk raised."])

@@ -1,34 +1,10 @@
 """Grimsoul, the fourth opponent: a tall hooded shape with pale eyes, a scythe
-over the shoulder, a green mist and a low moon behind."""
+over the shoulder, graves on a dark hill and a low moon behind."""
 
-import math
-
-import canvas
 import house
 import portrait
-import shading
-from canvas import Canvas, Mix, Ramp
+from canvas import Canvas
 
-CLOTH = Ramp(0, 0, 8, 8, 8, 7)
-BONE = Ramp(8, 7, 7, 15)
-WOOD = Ramp(0, 6, 6)
-BLADE = Ramp(8, 7, 15, 15)
-
-
-MOON = [
-    "....kkkkk....",
-    "..kkwwwwgkk..",
-    ".kwwwwwgggGk.",
-    ".kwwwgggGggk.",
-    "kwwwggggGggGk",
-    "kwwgggggggGGk",
-    "kwwgGggggggGk",
-    "kwggGggggGGGk",
-    ".kgggggggGGk.",
-    ".kggggggGGGk.",
-    "..kkgggGGkk..",
-    "....kkkkk....",
-]
 
 STONE = [
     "..wwgg..",
@@ -47,16 +23,38 @@ STONE = [
 INK = {"k": 0, "w": 15, "g": 7, "G": 8, "e": 2, "E": 10}
 
 
+def Moon(c, cx=15.0, cy=10.5, r=6.3):
+    """A round grey disc, its rim lit white on the side away from the hill."""
+    for y in range(int(cy - r) - 1, int(cy + r) + 2):
+        for x in range(int(cx - r) - 1, int(cx + r) + 2):
+            if (x - cx) ** 2 + (y - cy) ** 2 > r * r:
+                continue
+            lit = (x - cx - 1.6) ** 2 + (y - cy - 1.2) ** 2 > r * r
+            c.Set(x, y, 15 if lit else 7)
+
+
+def Crest(x):
+    return 27 + 10.0 * ((x - 40) / 40.0) ** 2
+
+
 def Backdrop(c):
-    """The night one flat black; a dark green hill rounding over behind him;
-    the moon, the light of the picture, high on the left; graves on the hill."""
+    """The night one flat black and the hill black under it, only its crest
+    drawn as a thin green line with a few tufts; the moon, the light of the
+    picture, high on the left; white graves on the hill."""
     for y in range(50):
         for x in range(80):
-            crest = 27 + 10.0 * ((x - 40) / 40.0) ** 2
-            c.px[y][x] = 2 if crest <= y < 40 else 0
-    house.Sprite(c, 9, 5, MOON, INK)
+            c.px[y][x] = 0
+    for x in range(80):
+        c.Set(x, int(round(Crest(x))), 2)
+    Moon(c)
     for gx, gy in ((7, 27), (16, 30), (59, 29)):
         house.Sprite(c, gx, gy, STONE, INK)
+        foot = gy + len(STONE)
+        for x in range(gx - 2, gx + 10):   # the grass at the stone's foot
+            c.Set(x, foot, 2)
+        for x, h in ((gx - 2, 2), (gx - 1, 1), (gx + 8, 1), (gx + 9, 2)):
+            for y in range(foot - h, foot):
+                c.Set(x, y, 2)
 
 
 # The robe's outline, hood peak to hem, and the hood's black opening.
@@ -88,8 +86,6 @@ def Polyline(c, pts, colour):
 
 def Robe(c):
     c.Poly(ROBE, 8)
-    for x, y in ROBE[9:]:   # the lit left edge of the cloth
-        pass
     Polyline(c, ROBE[9:] + [ROBE[0]], 7)
     for pts in LIT_FOLDS:
         Polyline(c, pts, 7)
@@ -103,14 +99,16 @@ def Robe(c):
 
 def Blade(c):
     """A thin steel crescent from the collar over the hood to a point on the
-    left: dark back edge, grey body, white edge along its inner curve."""
+    left: a grey body, white along its inner curve, a black rim round it. The
+    back and the edge are two smooth curves, so the steps run even."""
     band = {}
-    for x in range(25, 63):
-        u = (62 - x) / 37.0
-        back = int(round(1.0 + 8.0 * u ** 2.2))
-        th = 4 if u < 0.3 else 3 if u < 0.65 else 2 if u < 0.9 else 1
-        for k in range(th):
-            band[(x, back + k)] = 15 if k == th - 1 else 8 if k == 0 and th > 2 else 7
+    for x in range(24, 61):
+        u = (60 - x) / 36.0
+        back = 2.0 + 8.5 * u ** 2
+        edge = 5.4 + 6.0 * u ** 1.5
+        y0, y1 = int(round(back)), int(round(edge))
+        for y in range(y0, max(y0, y1) + 1):
+            band[(x, y)] = 15 if y == max(y0, y1) else 7
     for (x, y) in band:
         for nx, ny in ((x, y - 1), (x, y + 1), (x - 1, y), (x + 1, y)):
             if (nx, ny) not in band:
@@ -119,13 +117,23 @@ def Blade(c):
         c.Set(x, y, col)
 
 
-HAND = [
-    ".kkkkk..",
-    "kwwwwgk.",   # the back of the bony hand, lit
-    "kgkgkgGk",   # finger bones curled round the snath
-    ".kgkgkGk",
-    "..k.k.k.",
-]
+def Hand(c, t):
+    """A bony hand round the snath: three finger bones crossing it, one pixel
+    each with a black gap between, a light knuckle at the front of each and
+    the tip hooking down behind the wood."""
+    hx, hy = OnSnath(t)
+    dx = (SNATH_FOOT[0] - SNATH_TOP[0]) / float(SNATH_FOOT[1] - SNATH_TOP[1])
+    cy = int(round(hy))
+    for y in range(cy - 3, cy + 4):
+        sx = int(round(hx + (y - hy) * dx))
+        for x in range(sx - 3, sx + 3):
+            c.Set(x, y, 0)
+    for y in (cy - 2, cy, cy + 2):
+        sx = int(round(hx + (y - hy) * dx))
+        for x in range(sx - 2, sx + 2):
+            c.Set(x, y, 8)
+        c.Set(sx - 2, y, 7)        # the knuckle
+        c.Set(sx + 1, y + 1, 8)    # the fingertip curling round behind
 
 
 def Draw():
@@ -144,8 +152,7 @@ def Draw():
     ]
     house.Sprite(c, SNATH_TOP[0] - 3, 1, collar, INK)
     for t in (0.42, 0.8):
-        hx, hy = OnSnath(t)
-        house.Sprite(c, int(round(hx)) - 4, int(round(hy)) - 2, HAND, INK)
+        Hand(c, t)
     portrait.Nameplate(c, "Grimsoul", [15, 10, 2], 0)
     return c
 

@@ -11,7 +11,7 @@ SKIN_LIT = Ramp("12/6:1")[0]
 SKIN_DARK = Ramp("6/0:2")[0]
 
 # Hand-placed pixels: one letter a pixel, '.' leaves what lies beneath.
-SHADOW = Ramp("0/6:2")[0]   # the skin's shadow: a shade of black over brown
+SHADOW = 0   # the skin's shadow: one solid shape
 INK = {
     "k": 0, "B": 1,
     "H": 12, "h": 4,                        # hair: lit, red shadow
@@ -27,45 +27,48 @@ INK = {
 # under the chin, the lit planes of forehead, cheekbone and nose ridge.
 FACE = [
     # 01234567890123456789
-    ".SSSSSSSSSSSSSSSSS..",   # y15
-    ".SSLLLLSSSSSSSSSdd..",   # 16 forehead
-    ".SSLLLSSSSSSSSSSdd..",   # 17
+    ".kkkkkkkkkkkkkkkkk..",   # y15 the brim's shadow across the brow
+    ".SSSSSSSSSSSSSSSdd..",   # 16
+    ".SSLLLLLSSSSSSSSdd..",   # 17 forehead
     ".SRRRRRSSSSRRRRRdd..",   # 18 brows
     ".SkSSSSSSSSSSSSkdd..",   # 19
     ".SSkkkkSSSSSkkkkdd..",   # 20 lashes
     ".SSWbnWSSSSSWbnWdd..",   # 21 eyes
-    ".SSSSSSSLSdSSSSddd..",   # 22 nose ridge
-    ".SSSSSSSLSdSSSSddd..",   # 23
-    ".SLLSSSSLddSSddddd..",   # 24 cheekbone, the nose's shadow
-    ".SLLSSSSSddSSddddd..",   # 25
+    ".SSSSSSSLSSSSSSSdd..",   # 22 nose ridge
+    ".SSSSSSSLSSSSSSddd..",   # 23
+    ".SLLLSSSLdSSSSdddd..",   # 24 cheekbone, the nose's shadow
+    ".SLLSSSddSSSSddddd..",   # 25
     "..SSSSSSSSSSdddddd..",   # 26 under the cheekbone
     "..SSSSSSSSSSdddddd..",   # 27
-    "..SSSRRRRRRRddddd...",   # 28 mouth
-    "..SSSSRPPPPRddddd...",   # 29
-    "...SSSSSSSSdddd.....",   # 30
-    "...SSSSSSSSdddd.....",   # 31
-    "....SSSSSSddddd.....",   # 32 chin
-    "......SSSddd........",   # 33
-    ".....kddddddk.......",   # 34 the neck under the chin
-    ".....kddddddk.......",   # 35
+    "..SSSRRRRRRRdddd....",   # 28 mouth
+    "..SSSSRPPPPRddd.....",   # 29
+    "...SSSSSSSSddd......",   # 30
+    "...SSSSSSSSddd......",   # 31
+    "....SSSSSSddd.......",   # 32 chin
+    ".....kkkkkkkk.......",   # 33 the shadow under the chin
+    "......SSSddd........",   # 34 the neck
 ]
 
 # Her hair: four long locks, two each side, one highlight each; the lit side
 # (our left) bright with a red shadow edge, the far side red with one lit
 # streak. Each: centre points (x, y), half-width, lit?, highlight rows.
 LOCKS = [
-    ([(26.0, 14), (24.0, 21), (25.0, 28), (28.0, 34), (31.0, 39)], 2.6, True, (15, 33)),
-    ([(30.0, 14), (28.5, 21), (29.5, 27), (32.5, 32), (35.0, 36)], 2.2, True, (15, 31)),
-    ([(50.5, 14), (52.5, 21), (51.5, 28), (49.0, 34), (46.5, 38)], 2.6, False, (16, 30)),
-    ([(46.5, 14), (48.5, 21), (47.5, 27), (45.0, 32), (42.5, 35)], 2.2, False, (18, 29)),
+    ([(26.0, 14), (23.0, 20), (23.5, 27), (27.0, 33), (31.0, 38)], 2.6, True, (15, 33)),
+    ([(30.0, 14), (28.0, 20), (28.5, 26), (31.5, 31), (34.0, 35)], 2.2, True, (15, 31)),
+    ([(51.0, 14), (54.0, 20), (53.5, 27), (50.0, 33), (46.0, 38)], 2.6, False, (16, 32)),
+    ([(47.0, 14), (49.0, 20), (48.5, 26), (45.5, 31), (43.0, 35)], 2.2, False, (17, 30)),
 ]
 
 
 def Along(pts, y):
-    """The x of a lock's centre line at row y (straight pieces between points)."""
-    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+    """The x of a lock's centre line at row y: a smooth curve through its points."""
+    for i, ((x0, y0), (x1, y1)) in enumerate(zip(pts, pts[1:])):
         if y0 <= y <= y1:
-            return x0 + (x1 - x0) * (y - y0) / float(y1 - y0)
+            xa = pts[i - 1][0] if i > 0 else 2 * x0 - x1
+            xb = pts[i + 2][0] if i + 2 < len(pts) else 2 * x1 - x0
+            t = (y - y0) / float(y1 - y0)
+            return 0.5 * (2 * x0 + (x1 - xa) * t + (2 * xa - 5 * x0 + 4 * x1 - xb) * t * t
+                          + (3 * x0 - xa - 3 * x1 + xb) * t ** 3)
     return None
 
 
@@ -78,9 +81,16 @@ def Hair(c):
             w = half * min(1.0, (bottom - y + 0.5) / 4.0)   # the tip tapers
             for x in range(int(round(cx - w)), int(round(cx + w)) + 1):
                 t = (x - (cx - w)) / (2 * w + 1)
-                lo, hi = (0.12, 0.62) if lit else (0.25, 0.5)
+                lo, hi = (0.12, 0.62) if lit else (0.15, 0.45)
                 col = 12 if shine[0] <= y <= shine[1] and lo <= t < hi else 4
                 mask[(x, y)] = col
+    rows = {}
+    for (x, y) in mask:   # black behind and between the locks
+        lo, hi = rows.get(y, (x, x))
+        rows[y] = (min(lo, x), max(hi, x))
+    for y, (lo, hi) in rows.items():
+        for x in range(lo, hi + 1):
+            c.Set(x, y, 0)
     for (x, y), col in mask.items():   # a black edge round the hair
         for nx, ny in ((x - 1, y), (x + 1, y), (x, y + 1)):
             if (nx, ny) not in mask:
@@ -117,15 +127,16 @@ def Hat(c):
     for y in range(3, 14):
         c.Set(15, y, 0)
     c.Set(58, 10, 0), c.Set(58, 11, 0), c.Set(58, 12, 0)
-    # the plume: centre line over the crown, thick in the middle, tapering
+    # the plume: between two elliptic arcs, so its edges step evenly; white
+    # above, its grey underside below, a black rim
     import math
     band = {}
-    for x in range(19, 56):
-        u = (x - 19) / 36.0
-        yc = 7.0 - 7.5 * math.sin(math.pi * min(1.0, u * 1.25)) if u < 0.8 else 0.5 + (u - 0.8) * 30.0
-        th = 0.5 + 1.7 * math.sin(math.pi * u)
-        for y in range(int(round(yc - th)), int(round(yc + th)) + 1):
-            band[(x, y)] = 15 if y <= yc else 7
+    for x in range(19, 57):
+        k = math.sqrt(max(0.0, 1.0 - ((x - 38.0) / 18.5) ** 2))
+        top, under, mid = 9.0 - 8.8 * k, 9.0 - 6.6 * k, 9.0 - 7.9 * k
+        y0, y1 = int(round(top)), int(round(under))
+        for y in range(y0, max(y0, y1) + 1):
+            band[(x, y)] = 15 if y <= mid else 7
     for (x, y) in band:
         for nx, ny in ((x, y - 1), (x, y + 1), (x - 1, y), (x + 1, y)):
             if (nx, ny) not in band:
@@ -149,6 +160,16 @@ BUST = [
 ]
 
 
+# The neck under the chin's shadow and the gorget's curved plate round it.
+GORGET = [
+    # x 31-45
+    "...kSSSSdddk...",   # y34 the neck
+    "kkkwwwgggGGGkkk",   # 35 the gorget's upper plate
+    "kwwwggggggGGGGk",   # 36
+    ".kkkkkkkkkkkkk.",   # 37
+]
+
+
 def Sky(c):
     """Black night above, one flat blue of dusk below it, the wall black."""
     for y in range(50):
@@ -158,7 +179,7 @@ def Sky(c):
         top = 27 if (x // 7) % 2 == 0 else 31
         for y in range(top, 50):
             c.px[y][x] = 0
-    house.Dots(c, [(24, 9), (6, 10), (73, 11), (76, 3), (20, 5)], 9)
+    house.Dots(c, [(6, 10), (73, 11), (76, 3)], 9)
 
 
 def Halberd(c):
@@ -209,9 +230,9 @@ def Gauntlet(c):
         ".kwwwwwgk",   # 29 the thumb over the fingers
         "kwwggggGk",   # 30
         "kkkkkkgGk",   # 31
-        "kwwgggGGk",   # 32 fingers
+        "kwggggGGk",   # 32 fingers
         "kkkkkkGGk",   # 33
-        "kwggggGGk",   # 34
+        "kgggggGGk",   # 34
         ".kkkkGGGk",   # 35
         "..kggGGk.",   # 36 the cuff
         "..kggGGk.",   # 37
@@ -225,7 +246,10 @@ def Draw():
     Halberd(c)
     house.Sprite(c, 16, 33, BUST, INK)
     Hair(c)
+    for x in range(30, 48):   # the brim's shadow between the locks
+        c.Set(x, 14, 0)
     house.Sprite(c, 29, 15, FACE, INK)
+    house.Sprite(c, 31, 34, GORGET, INK)
     Gauntlet(c)
     Hat(c)
     portrait.Nameplate(c, "Halbertine", [15, 12, 4], 0)

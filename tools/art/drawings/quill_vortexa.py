@@ -74,28 +74,33 @@ QUILL_ROWS = [(57, 0, 0), (57, 1, 0), (58, 2, 1), (58, 3, 1), (59, 3, 2), (59, 4
               (62, 2, 1), (62, 1, 1), (62, 1, 0)]
 QUILL_NOTCHES = [(6, -2), (11, -2), (14, -1), (8, 1), (12, 1)]  # (row, pixels cut from the left/right edge)
 QUILL_SHAFT = [(63, 19), (63, 20), (63, 21)]  # bare, down into her hand
-QUILL_NIB = [(65, 30), (65, 31), (66, 32)]  # out of her fist, dark
+QUILL_NIB = [(66, 31), (66, 32), (67, 33)]  # out of her fist, dark
 
 
-# Her hand round the shaft, pale as her face: the thumb over it, the fingers
-# curled under, the wrist going into a gold cuff and her violet sleeve.
+# Her hand round the shaft, pale as her face and lit from the upper left:
+# the thumb laid over the shaft where it goes in, three fingers wrapped round
+# it below, knuckled on the side of the light; the wrist goes down into a gold
+# cuff and her violet sleeve, the nib comes out below her little finger.
+HAND_TOP = 19
 HAND = [
-    "...KKK...",  # y 21: the shaft goes in under the thumb
-    "..KWWWK..",
-    ".KWWWggK.",
-    "KWWWggGK.",
-    "KggWggGK.",  # y 25: the fingers' splits
-    "KWWWgGGK.",
-    "KggWgGGK.",
-    ".KWWgGK..",
-    "..KgGK...",
+    "....KgK....",  # y 19: the shaft goes in under the thumb
+    "..KKKgKKK..",
+    ".KWWWWWWgK.",  # y 21: the thumb
+    "KWWWWWWggGK",
+    "KKKKKggggGK",
+    ".KWWWWWggGK",  # y 24: the first finger
+    "KWWWWWWggGK",
+    "KgggggggGGK",
+    "KKKKKgggGK.",
+    ".KWWWWWgGK.",  # y 28: the second
+    "KWWWWWggGK.",
+    ".KKggggGK..",  # y 30: the heel of the hand over the wrist
 ]
 SLEEVE = [
-    "..KYYbK..",  # y 30: the cuff
+    "..KYbbK..",  # y 31: the cuff
     ".KmvvvvK.",
     ".KmvvvvK.",
     "KmvvvvvK.",
-    "KmvvvvK..",
     "KmvvvvK..",
     "KmvvvvK..",
     "KmvvvK...",
@@ -103,28 +108,28 @@ SLEEVE = [
 HAND_LEGEND = {"K": 0, "W": 15, "g": 7, "G": 8, "Y": 14, "b": 6, "v": 5, "m": 13}
 
 # Her face, pale and lit from the upper left: white where it faces the light,
-# light grey beyond the nose, the shadow one curved shape down her right cheek
-# and under the jaw; brows rising to the outside, lined lids, violet irises.
+# light grey on the far cheek, the shadow a narrow shape down the side of the
+# nose, under the cheekbone and along the jaw; brows rising to the outside, lined lids, violet irises.
 FACE_TOP = 12
 FACE = [
-    ".WWWWWWWWWWWgggG.",  # y 12
-    ".WWWWWWWWWWWgggG.",
-    ".KKWWWWWWWWWggKK.",  # y 14: the brows
+    ".WWWWWWWWWWWWggG.",  # y 12
+    ".WWWWWWWWWWWWggG.",
+    ".KKWWWWWWWWWWgKK.",  # y 14: the brows
     ".WWKKKKWWWKKKKgG.",
-    ".KWWWWWWWWWggggK.",
+    ".KWWWWWWWWWWgggK.",
     ".WKKKKKWWWKKKKKG.",  # y 17: the lids
     ".gWmKmWgWgWmKmWG.",
     ".WgvKvgWWggvKvgG.",
-    ".WWWWWWWWgWWgggG.",  # y 20
-    ".WWWWWWWWGgWgggG.",
-    ".WWWWWWWWGggggGG.",
-    "..WWWWWgWGgggGG..",
-    "..WWWWggGgggGGG..",
-    "..WWWvvvvvvgGGG..",  # y 25: the lips
-    "...WWmmmmvgGGG...",
-    "...WWgggggGGG....",
-    "....WWggGGGG.....",
-    ".....WgGGGG......",  # y 29: the chin
+    ".WWWWWWWWgWWWggG.",  # y 20: the nose's ridge
+    ".WWWWWWWWGWWgggG.",
+    ".WWWWWWWWGWgggGG.",  # y 22: under the cheekbone
+    "..WWWWWWgGgggGG..",
+    "..WWWWWWWggggGG..",
+    "..WWWvvvvvvgggG..",  # y 25: the lips
+    "...WWmmmmvggggG..",
+    "...WWgggggggGG...",
+    "....WWWgggGG.....",
+    ".....WWggGG......",  # y 29: the chin
 ]
 FACE_LEGEND = {"K": 0, "W": 15, "g": 7, "G": 8, "m": 13, "v": 5}
 
@@ -198,7 +203,7 @@ def Draw():
     c.Set(39, 37, 15)
 
     # Her neck in the chin's shadow, then her face.
-    c.Rect(37, 27, 43, 33, lambda x, y: 8 if x > 37 or y < 31 else 7)
+    c.Rect(37, 27, 43, 33, lambda x, y: 8 if x >= 40 or y == 30 else 7)
     Paint(c, 32, FACE_TOP, FACE, FACE_LEGEND)
     # The hair's crown, parted in the middle over the circlet.
     c.Ellipse(40, 11, 8.8, 5.5, lambda x, y: (9 if x < 37 and y < 10 else (1 if x < 46 else 0)) if y < 11 else None)
@@ -224,11 +229,13 @@ def Draw():
 
     # Her raised hand with the quill, from her sleeve, and the ink running
     # from the nib into the vortex.
-    Paint(c, 59, 30, SLEEVE, HAND_LEGEND)
+    Paint(c, 59, 31, SLEEVE, HAND_LEGEND)
     Quill(c)
-    Paint(c, 59, 21, HAND, HAND_LEGEND)
-    for x, y, col in ((67, 33, 13), (68, 34, 13), (68, 35, STRAND_BODY), (69, 36, STRAND_BODY)):
+    Paint(c, 58, HAND_TOP, HAND, HAND_LEGEND)
+    for x, y, col in ((68, 34, 13), (68, 35, STRAND_BODY), (69, 36, STRAND_BODY)):
         c.Set(x, y, col)
+    for x, y in ((65, 37), (65, 38), (66, 38), (65, 39)):  # black where the sleeve meets the strand
+        c.Set(x, y, 0)
     for col in (37, 45):  # a glint in each eye
         c.Cell(col, 10, "\u00b7", 15, 0)
     portrait.Nameplate(c, "Quill Vortexa", [15, 13, 5], 0)

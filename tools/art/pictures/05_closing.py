@@ -1,9 +1,7 @@
-"""The closing picture, left on the terminal when the game ends: the logo
+"""The closing picture, left on the terminal when the game ends: the logo,
 the ball setting like a striped sun behind the court's wall,
 with both paddles standing by, the farewell, and on row 16 the hidden inputs. Rows 17-25 are
 blank, light grey on black: the shell's prompt follows from row 18."""
-
-import math
 
 import cells
 import house
@@ -17,30 +15,34 @@ STARS = [(3, 8, "."), (11, 10, "+"), (16, 8, "."), (6, 12, "."), (27, 9, "."), (
          (64, 11, "+"), (70, 8, "."), (76, 10, "."), (79, 12, "+")]
 
 
-HORIZON = 24  # the wall's top pixel: the sun sets behind it
-# The sun's pixel rows above the horizon: yellow, then bands of light red and
-# red that thin out, each cut off by a black slit; every colour ends on a
-# cell's edge or at a slit, so no cell needs two bright colours.
-SUN_ROWS = {19: 0, 20: 12, 21: 0, 22: 4, 23: 0}
-
-
-def Sun(c, cx, r):
-    """The ball as a striped sunset sun, half set behind the wall."""
-    for y in range(int(HORIZON - r), HORIZON):
-        colour = SUN_ROWS.get(y, 14)
-        half = math.sqrt(max(0.0, r * r - (y + 0.5 - HORIZON) ** 2))
-        for x in range(int(math.ceil(cx - half)), int(math.floor(cx + half)) + 1):
-            c.Set(x, y, colour)
+HORIZON = 27  # the wall, one light pixel under row 14: the sun stands on it
+# The setting sun, a half disc twenty pixels wide and eleven high, drawn by
+# hand so that its rim steps evenly: solid yellow on top, then thin bands of
+# yellow, light red and red, cut by black slits that widen towards the wall
+# (one pixel, one, then two). Every colour change falls on
+# a cell's edge or a slit, so no cell holds two bright colours.
+SUN = [".......YYYYYY.......",
+       ".....YYYYYYYYYY.....",
+       "....YYYYYYYYYYYY....",
+       "...YYYYYYYYYYYYYY...",
+       "....................",
+       "..YYYYYYYYYYYYYYYY..",
+       "....................",
+       ".LLLLLLLLLLLLLLLLLL.",
+       "....................",
+       "....................",
+       "RRRRRRRRRRRRRRRRRRRR"]
 
 
 def Draw():
     c = Canvas(0)
     house.Stars(c, STARS)
     house.Logo(c, "TEXTRALLY", 2)
-    Sun(c, 39.5, 8.0)
-    house.Wall(c, 0, 79, HORIZON)
-    house.Paddle(c, 22, 17, 23)
-    house.Paddle(c, 56, 17, 23)
+    house.Sprite(c, 30, HORIZON - len(SUN), SUN, {"Y": 14, "L": 12, "R": 4})
+    c.Rect(0, HORIZON, 79, HORIZON, 9)  # the court's far wall
+    for x in (22, 56):
+        house.Paddle(c, x, 19, HORIZON - 1)
+        c.Set(x, HORIZON - 1, 9)  # its foot shaded on the wall's light blue
     c.Text((80 - len(FAREWELL)) // 2 + 1, 15, FAREWELL, 15, 0)
     c.Text((80 - len(HIDDEN)) // 2 + 1, 16, HIDDEN, 3, 0)
     return c

@@ -1,13 +1,11 @@
-"""The game-colour screen: GAME COLOURS in the small face with the logo's
-chrome bands and blue side, a half row of sky above it, over the colour bar
-on row 4 framed like a shelf; the marker's row 5 and the sample field (rows
-6-23, columns 1-60) left black for the game's walls, paddles and ball; two
-posts flanking the field at columns 61-62, a hint under the field and the
-grey menu panel."""
+"""The game-colour screen: GAME COLOURS in a small face of its own, each
+letter lit white on top into one of the prompt-colour screen's hues, a pixel
+of sky above it, over the colour bar on row 4; the marker's row 5 and the
+sample field (rows 6-23, columns 1-60) left black for the game's walls,
+paddles and ball; a hint under the field and the grey menu panel."""
 
 import cells
 import house
-import lettering
 import screens
 import sources
 from canvas import Canvas
@@ -15,27 +13,49 @@ from canvas import Canvas
 TITLE = "GAME COLOURS"
 HINT = "left and right pick a colour, enter keeps it"
 FREE = [(24, 5, 18, 0)] + [(1, row, 60, 0) for row in range(6, 24)]
-# chrome bands by pixel row of the five: white edge, light cyan, cyan
-BANDS = [15, 11, 11, 3, 3]
+# The title's own face, five pixels high with even one-pixel strokes, so it
+# stands between a pixel of sky and the colour bar on row 4.
+FACE = {
+    "G": [".###", "#...", "#.##", "#..#", ".###"],
+    "A": [".##.", "#..#", "####", "#..#", "#..#"],
+    "M": ["#...#", "##.##", "#.#.#", "#...#", "#...#"],
+    "E": ["####", "#...", "###.", "#...", "####"],
+    "C": [".###", "#...", "#...", "#...", ".###"],
+    "O": [".##.", "#..#", "#..#", "#..#", ".##."],
+    "L": ["#...", "#...", "#...", "#...", "####"],
+    "U": ["#..#", "#..#", "#..#", "#..#", ".##."],
+    "R": ["###.", "#..#", "###.", "#..#", "#..#"],
+    "S": [".###", "#...", ".##.", "...#", "###."],
+}
+# The prompt-colour screen's hues in the same order, each letter lit white
+# on its top pixel, then its bright hue, its foot in its dark tone.
+HUES = [(12, 4), (14, 6), (10, 2), (11, 3), (13, 5)]
+GAP, SPACE = 1, 3
+
+
+def TitleWidth():
+    return sum(len(FACE[ch][0]) + GAP if ch != " " else SPACE - GAP for ch in TITLE) - GAP
 
 
 def Title(c, x, y):
-    """The small face with the house's extrusion: a blue side one pixel to
-    the right and below, then black; the face banded white, light cyan and
-    cyan on whole cell rows (y odd keeps the white row a half cell)."""
-    mask, cx = set(), x
+    k = 0
     for ch in TITLE:
-        cx = lettering._Stamp(lettering.SMALL[ch], cx, y, mask) + 1
-    for (px, py) in mask:
-        c.Set(px, py, BANDS[py - y])
-    return cx - 1
+        if ch == " ":
+            x += SPACE - GAP
+            continue
+        hi, lo = HUES[k % len(HUES)]
+        bands = [15, hi, hi, hi, lo]
+        for dy, line in enumerate(FACE[ch]):
+            for dx, pixel in enumerate(line):
+                if pixel == "#":
+                    c.Set(x + dx, y + dy, bands[dy])
+        x += len(FACE[ch][0]) + GAP
+        k += 1
 
 
 def Draw():
     c = Canvas(0)
-    house.Stars(c, [(3, 1, "."), (5, 3, "+"), (58, 3, "."), (61, 1, "+"), (14, 5, "."), (50, 5, ".")])
-    w = lettering.SmallWidth(TITLE)
-    Title(c, 31 - w // 2, 1)
+    Title(c, (62 - TitleWidth()) // 2, 1)
     return c
 
 
@@ -43,7 +63,7 @@ def Screen():
     screen = Draw().ToScreen("game colours")
     for row in range(4, 26):
         screens.Blank(screen, 1, 62, row)
-    screen.Text(31 - len(HINT) // 2, 25, HINT, 8, 0)
+    screen.Text(31 - len(HINT) // 2, 25, HINT, 7, 0)
     house.Panel(screen)
     screen.Canonical()
     screens.ColourBar(screen, 24, 4)

@@ -9,48 +9,84 @@ from canvas import Canvas
 PANEL = (4, 4, 35, 10)  # columns 4-35, rows 4-10: the game's texts go here
 
 
-# Three tiers of spectators, back to front: (top pixel row, first head,
-# gaps between neighbours). A head two pixels square on shoulders four wide;
-# the gaps are picked by hand so that the heads never march in step, and
-# every tier is the same two colours, brown faces over blue shirts, so the
-# stands stay one quiet mass below the board.
-TIERS = [(16, 38, (5, 4, 6, 5, 4, 7, 5)),
-         (21, 1, (5, 6, 4, 5, 7, 4, 5, 6, 4)),
-         (25, 3, (6, 4, 5, 7, 5, 4, 6, 5, 4, 6))]
-FACE, SHIRT = 6, 1
+# A spectator, drawn pixel by pixel: a round head six pixels wide on a short
+# neck, and sloping shoulders twelve wide that overlap the neighbours'. 'h' is
+# the figure's tone, 'H' hair over a lit face, 'f' the face, 'e' an eye, 'c'
+# a cheek on the lit side.
+HEAD = ["....hhhh....",
+        "...hhhhhh...",
+        "...hhhhhh...",
+        "....hhhh....",
+        ".....hh....."]
+LIT_HEAD = ["....HHHH....",
+            "...ffffff...",
+            "...feffef...",
+            "....cfff....",
+            ".....hh....."]
+BODY = ["..hhhhhhhh..",
+        ".hhhhhhhhhh.",
+        "hhhhhhhhhhhh"]
+SLIGHT_BODY = ["...hhhhhh...",  # narrower shoulders, for a slighter build
+               "..hhhhhhhh..",
+               ".hhhhhhhhhh."]
+LIT_FACE, CHEEK, POLE = 6, 12, 7
+
+
+def Spectator(c, x, y, tone, lit=False, arm=None, flag=None, slight=False):
+    """A spectator whose figure's top left pixel is (x, y), with a black edge
+    where it stands before its neighbours. arm raises the left ("l") or right
+    ("r") arm, its hand above the head; flag (a colour) puts a small flag in
+    that raised hand instead, held at the head."""
+    palette = {"h": tone, "H": tone, "f": LIT_FACE, "c": CHEEK, "e": 0}
+    body = SLIGHT_BODY if slight else BODY
+    rows = (LIT_HEAD if lit else HEAD) + body + body[-1:] * 12
+    mine = {(x + dx, y + dy) for dy, line in enumerate(rows) for dx, ch in enumerate(line) if ch != "."}
+    if arm:
+        out = -1 if arm == "l" else 1  # the forearm leans out from the shoulder
+        ax = x if arm == "l" else x + 10
+        top = y - 3 if flag is None else y + 1
+        c.Rect(ax, y + 3, ax + 1, y + 6, tone)
+        c.Rect(ax + out, top, ax + 1 + out, y + 2, tone)
+        c.Rect(ax + out, top - 2, ax + 1 + out, top - 1, LIT_FACE)
+        if flag is not None:
+            pole = ax + 1 + out
+            c.Rect(pole, top - 8, pole, top - 3, POLE)
+            c.Rect(pole + 1, top - 8, pole + 4, top - 6, flag)
+    for px, py in mine:
+        for nx in (px - 1, px + 1):
+            if (nx, py) not in mine and c.Get(nx, py) == tone:
+                c.Set(nx, py, 0)
+    house.Sprite(c, x, y, rows, palette)
+
+
+# Rows back to front: (tone, spectators as (left pixel, top pixel, options)).
+# The back row stands in the dark to the right of the board, each head over a
+# gap in the front row and clear of the masts; the spacing is picked by hand
+# so that neither row marches in step.
+ROWS = [(1, [(33, 15, {}), (45, 14, dict(arm="r", flag=10, lit=True)), (55, 15, dict(arm="r", flag=12)),
+             (74, 14, {})]),
+        (8, [(-2, 22, {}), (8, 23, dict(lit=True)), (18, 22, dict(slight=True)), (28, 22, {}),
+             (39, 23, dict(lit=True)), (50, 22, dict(slight=True)), (62, 23, dict(lit=True)), (72, 22, {})])]
 
 
 def Crowd(c):
-    """The stands as rows of heads and shoulders, with a banner held up in the
-    back tier."""
-    c.Rect(0, 14, 79, 30, 0)
-    # The banner: a yellow flag on a brown pole behind the back tier.
-    c.Rect(57, 12, 57, 18, 6)
-    c.Rect(58, 12, 63, 15, 14)
-    for top, x, gaps in TIERS:
-        c.Rect(0, top + 1, 79, top + 3, 0)
-        i = 0
-        while x < 80:
-            c.Rect(x, top + 3, x + 1, top + 3, SHIRT)  # sloping shoulders
-            c.Rect(x - 1, top + 4, x + 2, top + 5, SHIRT)
-            c.Rect(x, top + 1, x + 1, top + 2, FACE)
-            x += gaps[i % len(gaps)]
-            i += 1
-    c.Rect(57, 15, 57, 19, 6)  # the banner's pole, held in the back tier
-    c.Rect(0, 30, 79, 30, 0)
+    """The stands: a dark back row behind a lighter front row, leaning on the
+    barrier under the board."""
+    for tone, people in ROWS:
+        for x, y, options in people:
+            Spectator(c, x, y, tone, **options)
+    c.Rect(0, 32, 79, 32, 7)  # the barrier
 
 
 def Draw():
     c = Canvas(0)
     # Floodlight masts with their lamps.
-    for mx in (46, 74):
-        c.Rect(mx, 4, mx, 27, 8)
+    for mx in (45, 74):
+        c.Rect(mx, 4, mx, 24, 8)
         c.Rect(mx - 4, 4, mx + 4, 5, 8)
         for lx in range(mx - 3, mx + 4, 2):
             c.Rect(lx, 2, lx, 3, 15)
     Crowd(c)
-    c.Rect(0, 31, 79, 31, 7)  # the barrier
-    c.Rect(0, 32, 79, 32, 8)
     # The court: a dark blue floor, white lines, paddles and a ball in flight.
     for y in range(33, 50):
         for x in range(80):

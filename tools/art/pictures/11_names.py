@@ -11,52 +11,64 @@ from canvas import Canvas, Ramp
 BOARD = (50, 3, 80, 10)  # grey board: columns 50-80, rows 3-10
 
 
-HORIZON = 27  # first pixel row of the floor (row 14)
+HORIZON = 26  # the floor's far edge, the top pixel row of row 14
 FLOOR_END = 37  # last pixel row of the floor (row 19); rows 20-25 are the title's black ground
-VANISH = (28, 24)  # where the court lines meet: above the horizon, midway between the paddles
-CROSS = (1, 4, 9)  # the cross lines below the far edge: the gaps widen towards the viewer
-FAN = (0, 2)  # pixels per pixel row of the centre line and the side lines
+FEET = 35  # the cross line the paddles stand on
+CROSS = (29, FEET)  # cross lines below the far edge, the gaps widening towards the viewer
+LINE = 3  # every court line in one tone, cyan on the blue floor
+# The court's far baseline runs between these pixels; its side lines fall
+# outwards one pixel a pixel row, so they meet above the ball, between the
+# paddles, and every step of them is the same half cell.
+COURT = (5, 51)
 
 
 def Floor(c):
-    """The court in perspective: cross lines whose spacing widens towards the
-    viewer, and lines to the vanishing point drawn as unbroken runs, each
-    moving the same whole number of pixels every row."""
+    """The court in perspective: a flat blue floor, its far edge one line,
+    two cross lines spaced wider towards the viewer and two side lines
+    running to a vanishing point between the paddles."""
     c.Rect(0, HORIZON, 79, FLOOR_END, 1)
-    vx, vy = VANISH
-    for step in FAN:
-        for side in ((1, -1) if step else (1,)):
-            for y in range(HORIZON, FLOOR_END + 1):
-                a = vx + side * step * (y - vy)
-                b = vx + side * step * (y + 1 - vy)
-                c.Rect(min(a, b - side), y, max(a, b - side), y, 3)
-    for d in CROSS:
-        c.Rect(0, HORIZON + d, 79, HORIZON + d, 3)
-    c.Rect(0, HORIZON - 1, 79, HORIZON - 1, 9)  # the far edge of the court catches the light
+    c.Rect(0, HORIZON, 79, HORIZON, LINE)
+    left, right = COURT
+    for y in range(HORIZON, FLOOR_END + 1):
+        d = y - HORIZON
+        c.Set(left - d, y, LINE)
+        c.Set(right + d, y, LINE)
+        if y in CROSS:
+            c.Rect(left - d, y, right + d, y, LINE)
 
 
-def GameBall(c, cx, cy, r):
-    """The game's ball at size: yellow, its shadow side brown, a white glint
-    on the upper left as a whole cell (white and yellow never share one)."""
-    for y in range(int(cy - r), int(cy + r) + 1):
-        for x in range(int(cx - r), int(cx + r) + 1):
-            dx, dy = x + 0.5 - cx, y + 0.5 - cy
-            if dx * dx + dy * dy <= r * r:
-                lit = (dx + 0.4 * r) ** 2 + (dy + 0.4 * r) ** 2 <= (1.15 * r) ** 2
-                c.Set(x, y, 14 if lit else 6)
+# The game's ball at size, ten pixels round, lit from the upper left: yellow
+# with a brown crescent on its shadow side under one curved terminator; the
+# glint is a whole cell of white laid on later (white and yellow never share
+# a cell).
+BALL = ["...YYYY...",
+        ".YYYYYYYY.",
+        ".YYYYYYYY.",
+        "YYYYYYYYYY",
+        "YYYYYYYYYB",
+        "YYYYYYYYBB",
+        "YYYYYYYYBB",
+        ".YYYYYYBB.",
+        ".YYYYYBBB.",
+        "...BBBB..."]
+BALL_AT = (24, 12)
 
 
 def Draw():
     c = Canvas(0)
     # a plain black night, so the ball flies against calm black
     Floor(c)
-    # Two big paddles on the floor, lit from the upper left, their shadows
-    # falling right across the floor only.
+    # Two big paddles standing on the same cross line, lit from the upper
+    # left, each with a short shadow lying on the floor to its right.
     for px, col in ((8, Ramp(2, 2, 10, 10, 10)), (42, Ramp(4, 4, 12, 12, 12))):
-        c.Rect(px + 6, HORIZON, px + 7, 36, 0)
-        c.Rect(px, 8, px + 5, 35, shading.CylinderShade(px + 2.5, 3.5, col))
-        c.Rect(px + 1, 36, px + 7, 37, 0)
-    GameBall(c, 29, 17, 5)
+        c.Rect(px, 8, px + 5, FEET - 1, shading.CylinderShade(px + 2.5, 3.5, col))
+        c.Rect(px + 6, FEET - 1, px + 10, FEET - 1, 0)
+        c.Rect(px + 6, FEET - 2, px + 8, FEET - 2, 0)
+    # The ball's shadow on the floor at the paddles' depth, a little to the right.
+    bx, by = BALL_AT
+    c.Rect(bx + 3, FEET - 2, bx + 9, FEET - 2, 0)
+    c.Rect(bx + 2, FEET - 1, bx + 10, FEET - 1, 0)
+    house.Sprite(c, bx, by, BALL, {"Y": 14, "B": 6})
     return c
 
 

@@ -8,27 +8,44 @@ import house
 import lettering
 import screens
 import sources
-from canvas import Canvas, Mix
+from canvas import Canvas
 
 LINES = [("9999 rounds? nobody has that much time.", 15), ("see you at the next rally!", 11)]
 STARS = [(3, 1, "."), (24, 2, "+"), (40, 1, "."), (77, 3, "."), (45, 9, "+"), (6, 10, "."), (70, 14, "."),
          (60, 12, "."), (78, 11, "+"), (2, 15, ".")]
 
 
-# The full moon lit from the upper left, its shadow side a dark grey limb;
-# no craters, which read as a face at this size.
+# The full moon lit from the upper left, its shadow side a dark grey limb,
+# with two soft craters set off the middle so they never read as a face.
 MOON = ["....WWWW....",
         "..WWWWGGGG..",
         ".WWWGGGGGGG.",
-        ".WWGGGGGGGG.",
-        "WWGGGGGGGGGD",
-        "WWGGGGGGGGGD",
+        ".WWGGGGDDGG.",
+        "WWGGGGDDDGGD",
+        "WWGGGGGDGGGD",
         "WGGGGGGGGGDD",
-        "WGGGGGGGGGDD",
-        ".GGGGGGGGDD.",
+        "WGGDGGGGGGDD",
+        ".GDDGGGGGDD.",
         ".GGGGGGGDDD.",
         "..GGGGGDDD..",
         "....DDDD...."]
+
+# The ball's tail, from the ball back towards the paddle: runs of columns
+# and the colours of their pixels from the top down. The top edge climbs a
+# pixel every two columns (the runs are whole pairs of columns), so every step
+# is the same length; the tail loses a pixel of its underside at each run and
+# darkens from yellow over brown to red.
+BALL = (52, 15)
+TAIL = [(8, [14, 14, 6]), (10, [14, 6]), (10, [6]), (10, [4])]
+
+
+def Tail(c):
+    col, top = BALL[0] - 1, BALL[1] + 1
+    for length, colours in TAIL:
+        for _ in range(length):
+            for k, colour in enumerate(colours):
+                c.Set(col, top + (BALL[0] - 1 - col) // 2 + k, colour)
+            col -= 1
 
 
 def Draw():
@@ -37,12 +54,13 @@ def Draw():
     house.Letter(c, lettering.BIG, "BYE!", 2, x=4)
     house.Sprite(c, 58, 3, MOON, {"W": 15, "G": 7, "D": 8})
     # The court, rows 21-23: its wall, the paddle the ball left behind.
+    house.Fill(c, 22, 22, 1)  # the court's floor, its light front edge below
     house.Wall(c, 0, 79, 44)
-    house.Fill(c, 22, 22, Mix(1, 0, 1))
     house.Paddle(c, 8, 33, 41)
     house.Paddle(c, 70, 33, 41)
-    house.Streak(c, (13, 36), (51, 17))  # from the left paddle, rising to the moon
-    house.Ball(c, 52, 15)
+    Tail(c)  # from the left paddle, rising to the moon
+    house.Ball(c, *BALL)
+    c.Set(BALL[0], BALL[1] + 3, 6)  # the ball's underside runs on into the tail's
     return c
 
 
