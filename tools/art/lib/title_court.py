@@ -27,7 +27,8 @@ BALL8 = ["..YYYY..",
          ".YYYYBB.",
          "..BBBB.."]
 
-# The same ball six pixels round, for smaller courts.
+# The same ball six pixels round, for smaller courts; its glint fills a
+# whole cell when its top row is odd.
 BALL6 = [".YYYY.",
          "YWWYYY",
          "YWWYYB",
