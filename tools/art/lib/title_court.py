@@ -87,13 +87,13 @@ def Ball(c, x, y, sprite=BALL8):
                 c.Set(x + rx, y + ry, BALL_COLOURS[ch])
 
 
-def Comet(c, x, y, fall, climb, sprite=BALL8, inset=2, streaks=()):
+def Comet(c, x, y, fall, climb, sprite=BALL8, inset=2, streaks=(), edge=0.45):
     """The ball at (x, y) with its tail behind it: the tail starts under the
     ball's middle, `inset` pixels inside its top and bottom (the ball's round
-    outline shows above and below it), and tapers to the left. streaks:
+    outline shows above and below it), and tapers to the left; `edge` is how much sooner its edges cool than its core. streaks:
     (pixel row offset from y, start column offset from x, length) speed lines."""
     n = len(sprite)
     for dy, dx, length in streaks:
         Streak(c, x + dx, y + dy, length)
-    Tail(c, x + n // 2, y + inset, y + n - 1 - inset, fall, climb)
+    Tail(c, x + n // 2, y + inset, y + n - 1 - inset, fall, climb, edge=edge)
     Ball(c, x, y, sprite)
