@@ -13,7 +13,8 @@ import math
 import portrait
 from canvas import Canvas
 
-FUR_LIT, FUR, FUR_DARK = 14, 6, 4
+# The fur's shadow is not a tone of its own: black eats the form's far edge.
+FUR_LIT, FUR, SHADE = 14, 6, 0
 SNOUT_LIT, SNOUT = 12, 4
 TUSK_LIT, TUSK = 15, 7
 IRON_EDGE, IRON, IRON_DARK = 15, 7, 8
@@ -48,21 +49,6 @@ def Cel(c, inside, lit, mid, dark, light, shade):
                 c.px[y][x] = lit if light(px, py) else (dark if shade(px, py) else mid)
 
 
-def RimCel(c, inside, lit, mid, dark, lit_depth=(1.6, 2.2), dark_depth=(3.2, 2.6)):
-    """Cel tones by the form's own outline: a lit band along its upper left
-    edge, a shadow band along its lower right edge, the mid tone between."""
-    def Tone(x, y):
-        if not inside(x - lit_depth[0], y - lit_depth[1]):
-            return lit
-        if not inside(x + dark_depth[0], y + dark_depth[1]):
-            return dark
-        return mid
-    for y in range(c.H):
-        for x in range(c.W):
-            if inside(x + 0.5, y + 0.5):
-                c.px[y][x] = Tone(x + 0.5, y + 0.5)
-
-
 # One light for the whole figure: near this point lies in light, far from it in shadow.
 LIGHT = (24, 2)
 
@@ -81,58 +67,81 @@ def Backdrop(c):
     Cel(c, lambda x, y: InPoly(x, y, ridge), RIDGE, RIDGE, RIDGE, Lit(0), Shaded(999))
 
 
-# The shoulders' outline: a cape of fur falling in big locks, each tip pointing out and down.
-SHOULDER = [(40, 27), (24, 28.5), (17, 30.5), (20, 31.5), (12, 33), (14.5, 34), (7, 36), (9.5, 37), (3, 39.5),
-            (3, 46)]
-SHOULDER = SHOULDER + [(80 - x, y) for x, y in reversed(SHOULDER)]
+# The shoulders: a cape of fur falling in rounded locks, each overlapping the
+# one below it; (centre x, centre y, radius), from the neck outwards.
+LOCKS = [(25, 29.5, 4.6), (17.5, 32, 4.8), (10, 35, 5.0), (3, 38.5, 5.0)]
 
 
 def Shoulders(c):
-    RimCel(c, lambda x, y: InPoly(x, y, SHOULDER), FUR_LIT, FUR, FUR_DARK, (1.2, 1.6), (3.0, 2.5))
-    for y in range(c.H):  # only the near shoulder's locks catch the light
-        for x in range(c.W):
-            if c.px[y][x] == FUR_LIT and x > 36:
-                c.px[y][x] = FUR
+    # The body under the locks, so no sky shows between them.
+    c.Poly([(40, 28), (25, 29), (3, 37), (-1, 40), (81, 40), (77, 37), (55, 29)], FUR)
+    for d in (-1, 1):
+        for cx, cy, r in reversed(LOCKS):
+            x0 = 40 + d * (40 - cx)
+            c.Ellipse(x0, cy, r + 0.9, r + 0.9 * 0.8, 0)
+            c.Ellipse(x0, cy, r, r * 0.8, FUR)
+            for y in range(int(cy - r - 1), int(cy + r + 2)):
+                for x in range(int(x0 - r - 1), int(x0 + r + 2)):
+                    if not InEllipse(x, y, x0, cy, r, r * 0.8):
+                        continue
+                    if d < 0 and not InEllipse(x - 1, y - 1, x0, cy, r, r * 0.8) and x < x0 + 1 and y < cy + 1:
+                        c.Set(x, y, FUR_LIT)  # the near locks catch the light on their upper left
+                    if d > 0 and not InEllipse(x + 1.8, y + 1.2, x0, cy, r, r * 0.8) and x > x0 - 1:
+                        c.Set(x, y, SHADE)  # the far locks turn away on their lower right
 
 
 # The head, from the front: a broad skull, cheek tufts, a heavy muzzle.
 EAR = [(25, 13), (15, 1.5), (35, 6)]
-EAR_IN = [(26.5, 10), (18.5, 4), (32, 6.8)]
+EAR_IN = [(26.5, 9.5), (20.5, 5), (30.5, 7.2)]
 CHEEK = [(24, 16), (15, 26), (21, 25.5), (19, 31), (30, 28)]
 
 
+def Skull(x, y):
+    return (InEllipse(x, y, 40, 14, 15, 9) or InEllipse(x, y, 40, 21, 17, 8) or InEllipse(x, y, 40, 27, 10, 6)
+            or InPoly(x, y, CHEEK) or InPoly(x, y, Mirror(CHEEK)))
+
+
+def InShadow(x, y):
+    """The skull's far side: one thin crescent cut out of its right edge, a curved terminator."""
+    return x > 41 and not InEllipse(x, y, 36, 15, 19.5, 19)
+
+
 def Head(c):
-    def Skull(x, y):
-        return (InEllipse(x, y, 40, 14, 15, 9) or InEllipse(x, y, 40, 21, 17, 8) or InEllipse(x, y, 40, 27, 10, 6)
-                or InPoly(x, y, CHEEK) or InPoly(x, y, Mirror(CHEEK)))
-
-    # Ears: pointed, brown, the dark inner ear facing us; the far one in shadow.
-    for ear, inner, lit in ((EAR, EAR_IN, True), (Mirror(EAR), Mirror(EAR_IN), False)):
-        Cel(c, lambda x, y, e=ear: InPoly(x, y, e), FUR, FUR, FUR_DARK, Lit(0),
-            (lambda x, y: False) if lit else (lambda x, y: x > 56))
-        Cel(c, lambda x, y, e=inner: InPoly(x, y, e), FUR_DARK, FUR_DARK, 0, Lit(0),
-            lambda x, y: abs(x - 40) < 12.5)
-    RimCel(c, Skull, FUR_LIT, FUR, FUR_DARK, (1.4, 2.2), (3.5, 2.5))
-    for y in range(c.H):  # only the skull's upper left catches the light; its lower rim stays brown
+    # Ears: pointed, brown, the dark inner ear facing us; the near one lit along its upper edge.
+    for ear, inner, near in ((EAR, EAR_IN, True), (Mirror(EAR), Mirror(EAR_IN), False)):
+        for y in range(c.H):
+            for x in range(c.W):
+                px, py = x + 0.5, y + 0.5
+                if not InPoly(px, py, ear):
+                    continue
+                if near and not InPoly(px - 0.8, py - 1.2, ear) and py < 11:
+                    c.px[y][x] = FUR_LIT
+                elif not near and not InPoly(px + 1.2, py + 1.0, ear):
+                    c.px[y][x] = SHADE
+                else:
+                    c.px[y][x] = FUR
+                if InPoly(px, py, inner):
+                    c.px[y][x] = 0
+    for y in range(c.H):
         for x in range(c.W):
-            if c.px[y][x] == FUR_LIT and (x > 44 or y > 24) and Skull(x + 0.5, y + 0.5):
-                c.px[y][x] = FUR
-    # The mane: one clean ridge of short bristles along the crown, dark, its
-    # tips evenly toothed, lit on its left flank.
-    for x in range(35, 46):
-        top = int(math.ceil(1.5 + ((x - 40) / 5.0) ** 2 * 3.0 + (0.0 if x % 2 else 1.0)))
-        c.Set(x, top - 1, 0)
-        for y in range(top, 8):
-            c.px[y][x] = FUR if x < 40 else FUR_DARK
-    c.Rect(34, 5, 34, 7, 0)
-    c.Rect(46, 5, 46, 7, 0)
-
-    # The muzzle's bridge between the eyes, coming forward: lit on its left, shadowed on its right.
-    c.Rect(37, 13, 38, 20, FUR_LIT)
-    for y in range(14, 22):
-        c.Set(43 + (y - 14) * 0.3, y, FUR_DARK)
-        c.Set(44 + (y - 14) * 0.3, y, FUR_DARK)
-
+            px, py = x + 0.5, y + 0.5
+            if Skull(px, py):
+                if InShadow(px, py):
+                    c.px[y][x] = SHADE
+                elif not Skull(px - 1.0, py - 1.3) and px < 37 and py < 21:
+                    c.px[y][x] = FUR_LIT  # a thin lit rim along the upper left
+                else:
+                    c.px[y][x] = FUR
+    # The mane: a dark ridge of bristles along the crown, toothed against the
+    # sky, its teeth brown, parted by black notches.
+    teeth = [0, 1, 2, 1]
+    for x in range(30, 51):
+        top = 5.0 + ((x - 40) / 10.0) ** 2 * 5.0
+        tip = int(round(top)) - 1 - teeth[x % 4]
+        for y in range(tip, int(round(top)) + 1):
+            if 0 <= y < c.H:
+                c.px[y][x] = SHADE if x > 45 else FUR
+        c.Set(x, tip - 1, 0)
     # The snout's disc, flat and tipped up: light red, its lower right in red, a black rim below.
     Cel(c, lambda x, y: InEllipse(x, y, 40, 25, 8.5, 5), 0, 0, 0, Lit(0), Shaded(999))
     Cel(c, lambda x, y: InEllipse(x, y, 40, 24.5, 7.5, 4.2), SNOUT_LIT, SNOUT_LIT, SNOUT,
@@ -187,15 +196,18 @@ def Collar(c):
 def Axe(c):
     """A bearded axe over the right shoulder: the haft runs through the head's socket;
     the blade flares to a curved edge, its beard sweeping back down to the haft."""
-    haft = ((56, 39), (62, 0))
+    drop = 3  # the blade stands clear of the top edge
+    haft = ((56, 39), (62, 1 + drop))
+    blade = [(x, y + drop) for x, y in
+             [(62, 3.5), (65, 2), (67.5, 0), (69.5, 3), (70.2, 8), (69.5, 13), (67.5, 18), (65, 15), (62, 12)]]
+    rim = [(x, y + drop) for x, y in
+           [(61, 2.5), (65, 0.5), (67.5, -1.5), (70.5, 2.5), (71.2, 8), (70.5, 13.5), (68, 19.5), (64.5, 16.5),
+            (61, 13)]]
     c.Line(*haft[0], *haft[1], 0, width=3.6)
-    blade = [(62, 3.5), (65, 2), (67.5, 0), (69.5, 3), (70.2, 8), (69.5, 13), (67.5, 18), (65, 15), (62, 12)]
-    rim = [(61, 2.5), (65, 0.5), (67.5, -1.5), (70.5, 2.5), (71.2, 8), (70.5, 13.5), (68, 19.5), (64.5, 16.5),
-           (61, 13)]
     Cel(c, lambda x, y: InPoly(x, y, rim), 0, 0, 0, Lit(0), Shaded(999))
     Cel(c, lambda x, y: InPoly(x, y, blade), IRON, IRON, IRON_DARK, Lit(0),
-        lambda x, y: x < 65 and y > 8)
-    for y in range(1, 18):  # the bright cutting edge, one pixel in from the rim
+        lambda x, y: x < 65 and y > 8 + drop)
+    for y in range(1 + drop, 18 + drop):  # the bright cutting edge, one pixel in from the rim
         for x in range(70, 60, -1):
             if InPoly(x + 0.5, y + 0.5, blade):
                 c.Set(x, y, IRON_EDGE)
@@ -204,10 +216,10 @@ def Axe(c):
     for i in range(80):  # lit along its left edge, below the head
         t = i / 79.0
         x, y = haft[0][0] + (haft[1][0] - haft[0][0]) * t - 0.6, haft[0][1] + (haft[1][1] - haft[0][1]) * t
-        if y > 19:
+        if y > 19 + drop:
             c.Set(x, y, HAFT_LIT)
-    c.Rect(61, 4, 63, 5, IRON_DARK)  # the socket's bands round the haft
-    c.Rect(60, 11, 62, 12, IRON_DARK)
+    c.Rect(61, 4 + drop, 63, 5 + drop, IRON_DARK)  # the socket's bands round the haft
+    c.Rect(60, 11 + drop, 62, 12 + drop, IRON_DARK)
 
 
 def Draw():

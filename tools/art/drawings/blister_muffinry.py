@@ -13,8 +13,8 @@ import math
 import portrait
 from canvas import Canvas
 
-# Baked crust: yellow where the light falls, brown, red-brown in the shadow.
-CRUST_LIT, CRUST, CRUST_DARK = 14, 6, 4
+# Baked crust: yellow where the light falls, brown, and black for its shadow.
+CRUST_LIT, CRUST, CRUST_DARK = 14, 6, 0
 # The paper case: light magenta, magenta, black in the deepest folds.
 CASE_LIT, CASE, CASE_DARK = 13, 5, 0
 # The toque: white, grey, dark grey.
@@ -83,17 +83,18 @@ def Crown(c):
     def Inside(x, y):
         return y <= 26 and any(InEllipse(x + 0.5, y + 0.5, *e) for e in lobes)
 
-    Cel(c, Inside, CRUST_LIT, CRUST, CRUST_DARK, Lit(24, 5, 13), Shaded(22, 4, 38))
-    # Blisters: little round domes baked up on the crust, each lit on its upper left.
-    for bx, by in ((53, 12), (57, 17), (51, 21)):
-        lit, body, dark = (CRUST, CRUST_DARK, 0) if c.px[by + 1][bx + 1] == CRUST_DARK else \
-            (CRUST_LIT, CRUST, CRUST_DARK)
-        c.Rect(bx, by, bx + 2, by + 2, body)
-        c.Rect(bx - 1, by + 1, bx + 3, by + 1, body)
-        c.Set(bx, by, lit)
-        c.Set(bx - 1, by + 1, lit)
-        c.Set(bx + 2, by + 2, dark)
-        c.Set(bx + 3, by + 1, dark)
+    # Lit on the upper left, brown, and on the far side one thin crescent
+    # where black eats the crown's right edge.
+    Cel(c, Inside, CRUST_LIT, CRUST, CRUST_DARK, Lit(24, 5, 13),
+        lambda x, y: x > 47 and not InEllipse(x + 0.5, y + 0.5, 38, 15, 23, 13))
+    # Blisters: little round domes baked up on the crust, each lit on its upper
+    # left with a dark pit under its lower right.
+    for bx, by in ((50, 12), (56, 21), (21, 19)):
+        c.Rect(bx, by, bx + 1, by, CRUST_LIT)
+        c.Set(bx - 1, by + 1, CRUST_LIT)
+        c.Rect(bx, by + 1, bx + 1, by + 1, CRUST)
+        c.Set(bx + 2, by + 1, 0)
+        c.Rect(bx, by + 2, bx + 1, by + 2, 0)
 
 
 def Face(c):
@@ -111,7 +112,7 @@ def Face(c):
     c.Line(29, 12, 35, 11, 0)
     c.Line(45, 11, 51, 12, 0)
     # A small nose bump: the crust's own shadow under it.
-    c.Rect(40, 20, 41, 20, CRUST_DARK)
+    c.Rect(40, 20, 41, 20, 0)
     # A wide grin: black lips round a red mouth and a light red tongue.
     c.Line(33, 21, 36, 23, 0)
     c.Line(36, 24, 44, 24, 0)
@@ -161,11 +162,11 @@ def Tube(c, pts, width):
 
 
 def Mitt(c, cx, cy, rx, ry):
-    """A round dough paw, lit on its upper left like the arms."""
-    c.Ellipse(cx, cy, rx + 0.9, ry + 0.9, 0)
-    c.Ellipse(cx, cy, rx, ry, CRUST_DARK)
-    c.Ellipse(cx - 0.4, cy - 0.5, rx - 0.5, ry - 0.5, CRUST)
-    c.Ellipse(cx - 1.0, cy - 1.0, rx * 0.45, ry * 0.4, CRUST_LIT)
+    """A round dough paw, lit on its upper left like the arms, its outline
+    heavier on the far lower right."""
+    c.Ellipse(cx + 0.3, cy + 0.3, rx + 1.0, ry + 1.0, 0)
+    c.Ellipse(cx - 0.3, cy - 0.3, rx, ry, CRUST)
+    c.Ellipse(cx - 1.1, cy - 1.0, rx * 0.45, ry * 0.4, CRUST_LIT)
 
 
 def Arms(c):
@@ -174,14 +175,14 @@ def Arms(c):
     Tube(c, ((22, 27.5), (14.5, 31), (20, 35.5)), 4.4)
     Mitt(c, 21.5, 34.5, 3, 2.5)
     c.Set(23, 32, 0)  # the thumb's crease, the thumb hooked over the case's rim
-    # His left arm: out and up to the fist beside the crown.
-    Tube(c, ((57.5, 28), (65, 31), (65.5, 27)), 4.2)
+    # His left arm: out and up to the fist beside the crown, the whisk's handle
+    # passing through the fist.
+    Tube(c, ((57.5, 28), (62.5, 31.5), (63.5, 27.5)), 4.2)
     Whisk(c)
     Mitt(c, 65.5, 24.5, 3.1, 2.6)
-    c.Rect(65, 25, 67, 25, 0)  # the curled fingers
-    c.Rect(64, 27, 67, 29, 0)  # the handle's end below the fist
-    c.Rect(65, 27, 66, 28, 7)
-    c.Set(65, 27, 15)
+    c.Rect(65, 28, 67, 29, 0)  # the handle's end below the fist
+    c.Rect(65, 28, 66, 28, 7)
+    c.Set(65, 28, 15)
 
 
 def Whisk(c):

@@ -9,123 +9,84 @@ from canvas import Canvas
 PANEL = (4, 4, 35, 10)  # columns 4-35, rows 4-10: the game's texts go here
 
 
-# The spectators as silhouettes drawn on a grid of half cells across and
-# half cells down, so that a head can be narrower than its shoulders: a head
-# one cell and two halves wide on sloping shoulders five cells wide. 'h' is the figure's tone, 'f' a lit face or hand, 'F' a
-# flag's cloth, '.' leaves what is behind. Every head and shoulder starts on a
-# cell row, so each cell holds at most one split into two colours.
-PERSON = ["..........",
-          "..........",
-          "...hhhh...",
-          "...hhhh...",
-          "..hhhhhh..",
-          "hhhhhhhhhh",
-          "hhhhhhhhhh",
-          "hhhhhhhhhh"]
-FACE = ["..........",
-        "..........",
-        "...ffff...",
-        "...ffff...",
-        "..hhhhhh..",
-        "hhhhhhhhhh",
-        "hhhhhhhhhh",
-        "hhhhhhhhhh"]
-ARM = ["..........",  # an arm raised on the left, a half cell clear of the head
-       "ff........",
-       "hh........",
-       "hh........",
-       "hh.hhhh...",
-       "hh.hhhh...",
-       "hhhhhhhh..",
-       "hhhhhhhhhh",
-       "hhhhhhhhhh",
-       "hhhhhhhhhh"]
-FLAG = [".........hFFFF",  # a flag waved on the right, its pole held up
-        ".........hFFFF",
-        ".........h....",
-        ".........h....",
-        ".........h....",
-        ".........h....",
-        "...hhhh..h....",
-        "...hhhh..h....",
-        "..hhhhhhhh....",
-        "hhhhhhhhhh....",
-        "hhhhhhhhhh....",
-        "hhhhhhhhhh...."]
-# kind: (rows, half rows above the head)
-KINDS = {"p": (PERSON, 0), "f": (FACE, 0), "a": (ARM, 2), "g": (FLAG, 4), "r": (FLAG, 4)}
-CLOTH = {"g": 10, "r": 12}
+# A spectator, drawn pixel by pixel: a round head six pixels wide on a short
+# neck, and sloping shoulders twelve wide that overlap the neighbours'. 'h' is
+# the figure's tone, 'H' hair over a lit face, 'f' the face, 'e' an eye, 'c'
+# a cheek on the lit side.
+HEAD = ["....hhhh....",
+        "...hhhhhh...",
+        "...hhhhhh...",
+        "....hhhh....",
+        ".....hh....."]
+LIT_HEAD = ["....HHHH....",
+            "...ffffff...",
+            "...feffef...",
+            "....cfff....",
+            ".....hh....."]
+BODY = ["..hhhhhhhh..",
+        ".hhhhhhhhhh.",
+        "hhhhhhhhhhhh"]
+SLIGHT_BODY = ["...hhhhhh...",  # narrower shoulders, for a slighter build
+               "..hhhhhhhh..",
+               ".hhhhhhhhhh."]
+LIT_FACE, CHEEK, POLE = 6, 12, 7
 
-# Two tiers, back to front: (tone, cell row of the heads, spectators as
-# (column of the crown, rise in cells, kind)). The far tier is dark blue
-# against the night, the near one dark grey against the far one; each stands
-# between the heads of the other, and the gaps are picked by hand so that
-# neither row marches in step.
-TIERS = [(1, 10, [(38, 0, "p"), (43, 0, "p"), (48, 0, "p"), (52, 0, "f"), (57, 0, "p"), (62, 0, "a"),
-                  (67, 0, "p"), (71, 0, "r"), (76, 0, "p")]),
-         (8, 13, [(2, 0, "p"), (7, 0, "f"), (12, 0, "p"), (17, 0, "p"), (22, 0, "p"), (27, 0, "p"),
-                  (31, 0, "f"), (36, 0, "p"), (41, 0, "p"), (45, 0, "g"), (50, 0, "p"), (55, 0, "f"),
-                  (60, 0, "a"), (65, 0, "p"), (69, 0, "f"), (74, 0, "p"), (79, 0, "p")])]
-LIT_FACE = 6
-GLYPH = {(True, True, True, True): "\u2588", (True, True, False, False): "\u2580",
-         (False, False, True, True): "\u2584", (True, False, True, False): "\u258c",
-         (False, True, False, True): "\u2590"}
+
+def Spectator(c, x, y, tone, lit=False, arm=None, flag=None, slight=False):
+    """A spectator whose figure's top left pixel is (x, y), with a black edge
+    where it stands before its neighbours. arm raises the left ("l") or right
+    ("r") arm, its hand above the head; flag (a colour) puts a small flag in
+    that raised hand instead, held at the head."""
+    palette = {"h": tone, "H": tone, "f": LIT_FACE, "c": CHEEK, "e": 0}
+    body = SLIGHT_BODY if slight else BODY
+    rows = (LIT_HEAD if lit else HEAD) + body + body[-1:] * 12
+    mine = {(x + dx, y + dy) for dy, line in enumerate(rows) for dx, ch in enumerate(line) if ch != "."}
+    if arm:
+        out = -1 if arm == "l" else 1  # the forearm leans out from the shoulder
+        ax = x if arm == "l" else x + 10
+        top = y - 3 if flag is None else y + 1
+        c.Rect(ax, y + 3, ax + 1, y + 6, tone)
+        c.Rect(ax + out, top, ax + 1 + out, y + 2, tone)
+        c.Rect(ax + out, top - 2, ax + 1 + out, top - 1, LIT_FACE)
+        if flag is not None:
+            pole = ax + 1 + out
+            c.Rect(pole, top - 8, pole, top - 3, POLE)
+            c.Rect(pole + 1, top - 8, pole + 4, top - 6, flag)
+    for px, py in mine:
+        for nx in (px - 1, px + 1):
+            if (nx, py) not in mine and c.Get(nx, py) == tone:
+                c.Set(nx, py, 0)
+    house.Sprite(c, x, y, rows, palette)
+
+
+# Rows back to front: (tone, spectators as (left pixel, top pixel, options)).
+# The back row stands in the dark to the right of the board, each head over a
+# gap in the front row and clear of the masts; the spacing is picked by hand
+# so that neither row marches in step.
+ROWS = [(1, [(33, 15, {}), (45, 14, dict(arm="r", flag=10, lit=True)), (55, 15, dict(arm="r", flag=12)),
+             (74, 14, {})]),
+        (8, [(-2, 22, {}), (8, 23, dict(lit=True)), (18, 22, dict(slight=True)), (28, 22, {}),
+             (39, 23, dict(lit=True)), (50, 22, dict(slight=True)), (62, 23, dict(lit=True)), (72, 22, {})])]
 
 
 def Crowd(c):
-    """The stands: three tiers of spectators, each in front of the one
-    behind it, one quiet dark mass under the board. Drawn on half cells and
-    laid on the canvas as cells."""
-    half = {}  # (u, v) half-cell position -> colour
-    depth = {}  # (u, v) -> which figure, counted from the back
-    for tone, row, people in TIERS:
-        for col, rise, kind in people:
-            figure = len(depth) and max(depth.values()) + 1
-            rows, above = KINDS[kind]
-            palette = {"h": tone, "f": LIT_FACE, "F": CLOTH.get(kind, tone)}
-            u0 = 2 * (col - 1) - 4  # the crown is the figure's column
-            v0 = 2 * (row - 1 - rise) - 2 - above
-            for dv, line in enumerate(rows):
-                for du, ch in enumerate(line):
-                    if ch != ".":
-                        half[(u0 + du, v0 + dv)] = palette[ch]
-                        depth[(u0 + du, v0 + dv)] = figure
-    cols = {(u // 2, v // 2) for (u, v) in half}
-    for col, row in cols:
-        if not (0 <= col < 80 and 0 <= row < 25):
-            continue
-        spots = [(u, v) for v in (2 * row, 2 * row + 1) for u in (2 * col, 2 * col + 1)]
-        quads = [half.get(p, c.Get(col, p[1])) for p in spots]
-        if len(set(quads)) > 2:
-            # Where a figure's edge crosses two colours behind it, the half
-            # cells it leaves take the commoner of them (a figure before night).
-            front = max(depth.get(p, -1) for p in spots)
-            rest = [q for p, q in zip(spots, quads) if depth.get(p, -1) != front]
-            fill = max(rest, key=lambda k: (rest.count(k), k != 0))
-            quads = [q if depth.get(p, -1) == front else fill for p, q in zip(spots, quads)]
-        colours = sorted(set(quads), key=lambda k: k > 7)
-        if len(colours) == 1:
-            c.Rect(col, 2 * row, col, 2 * row + 1, colours[0])
-            continue
-        bg, fg = colours[0], colours[-1]
-        glyph = GLYPH.get(tuple(q == fg for q in quads))
-        if len(colours) != 2 or bg > 7 or glyph is None:
-            raise ValueError("crowd: column %d, row %d cannot hold %s" % (col + 1, row + 1, quads))
-        c.Cell(col + 1, row + 1, glyph, fg, bg)
-    c.Rect(0, 30, 79, 30, TIERS[-1][0])
-    c.Rect(0, 31, 79, 31, 7)  # the barrier
+    """The stands: a dark back row behind a lighter front row, leaning on the
+    barrier under the board."""
+    for tone, people in ROWS:
+        for x, y, options in people:
+            Spectator(c, x, y, tone, **options)
+    c.Rect(0, 32, 79, 32, 7)  # the barrier
 
 
 def Draw():
     c = Canvas(0)
     # Floodlight masts with their lamps.
-    for mx in (46, 74):
-        c.Rect(mx, 4, mx, 19, 8)
+    for mx in (45, 74):
+        c.Rect(mx, 4, mx, 24, 8)
         c.Rect(mx - 4, 4, mx + 4, 5, 8)
         for lx in range(mx - 3, mx + 4, 2):
             c.Rect(lx, 2, lx, 3, 15)
     Crowd(c)
-    c.Rect(0, 32, 79, 32, 8)
     # The court: a dark blue floor, white lines, paddles and a ball in flight.
     for y in range(33, 50):
         for x in range(80):
