@@ -17,19 +17,18 @@ STARS = [(3, 1, "."), (12, 1, "+"), (21, 1, "."), (33, 1, "."), (47, 1, "+"), (5
 def Draw():
     c = Canvas(0)
     house.Stars(c, STARS)
-    house.Logo(c, "TEXTRALLY", 2)
-    c.Text((80 - len(CREDIT)) // 2 + 1, 10, CREDIT, 11, 0)
-    c.Cell((80 - len(CREDIT)) // 2 + 25, 10, "\u00b7", 14, 0)
+    house.Logo(c, "TEXTRALLY", 4)
+    c.Text((80 - len(CREDIT)) // 2 + 1, 11, CREDIT, 11, 0)
+    c.Cell((80 - len(CREDIT)) // 2 + 25, 11, "\u00b7", 14, 0)
     # The court under a plain black night: two solid rails lit from above,
     # the field black between them.
-    title_court.Rails(c, 0, 79, 25, 44)
+    title_court.Rails(c, 0, 79, 27, 44)
     for row in (15, 17, 21):
         c.Cell(40, row, "\u00b7", 8, 0)
-    house.Paddle(c, 5, 29, 38)
-    house.Paddle(c, 73, 33, 42)
-    # The ball streaks towards the right paddle.
-    title_court.Comet(c, 53, 34)
-    house.Ball(c, 54, 34, title_court.BIG_BALL)
+    house.Paddle(c, 5, 33, 42)
+    house.Paddle(c, 73, 29, 38)
+    # The ball flies up towards the right paddle, its tail tapering behind it.
+    title_court.Comet(c, 53, 32, 9, 14, inset=1)
     return c
 
 
@@ -39,7 +38,7 @@ def Make():
         screen.Put(col, 25, " ", 7, 0)
     screen.Canonical()
     problems = cells.Check(screen, "37") + cells.CheckPrompt(screen, "37") + \
-        cells.Contrast(screen, "37", (1, 10, 80, 10))
+        cells.Contrast(screen, "37", (1, 11, 80, 11))
     sources.Report(problems)
     sources.WritePicture(37, "Title screen", screen,
                          ["The title picture: the continue prompt goes on row 25 from column 30."])

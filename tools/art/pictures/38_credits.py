@@ -27,16 +27,17 @@ BOARD = (12, 23)  # rows of the board's walls
 def Draw():
     c = Canvas(0)
     house.Stars(c, STARS)
-    house.Logo(c, "TEXTRALLY", 2)
+    house.Logo(c, "TEXTRALLY", 4)
     top, bottom = BOARD
-    # The board: a lit wall edge on its top row, blue inside, a lit edge on
-    # the bottom half of its bottom row, a paddle at each end.
-    house.Fill(c, top, bottom, 1)
-    c.Rect(0, 2 * top - 2, 79, 2 * top - 2, 9)
+    # The board: a lit wall edge on the bottom half of its top row (black
+    # above it, a margin under the heading), blue inside, a lit edge on the
+    # bottom half of its bottom row, a paddle at each end.
+    house.Fill(c, top + 1, bottom, 1)
+    c.Rect(0, 2 * top - 1, 79, 2 * top - 1, 9)
     c.Rect(0, 2 * bottom - 1, 79, 2 * bottom - 1, 9)
     house.Paddle(c, 2, 2 * top + 1, 2 * bottom - 4)
     house.Paddle(c, 76, 2 * top + 1, 2 * bottom - 4)
-    c.Text((80 - len(HEADING)) // 2 + 1, 10, HEADING, 15, 0)
+    c.Text((80 - len(HEADING)) // 2 + 1, 11, HEADING, 15, 0)
     for i, (role, who) in enumerate(ROLES):
         row = top + 1 + 2 * i
         c.Text(20 - len(role), row, role, 11, 1)
@@ -47,10 +48,9 @@ def Draw():
     c.Text(21, row, "\u00b7" * 3, 9, 1)
     for i, line in enumerate(THANKS):
         c.Text(25, row + i, line, 15, 1)
-    # The ball a pixel short of the right paddle, its tail along the free row
-    # between the credits.
-    title_court.Comet(c, 70, 29, (0, 6, 14, 0), near=0.2)
-    house.Ball(c, 71, 29)
+    # The ball in the board's free upper right, beside the two short credits
+    # and clear of every line, flying up at the right paddle.
+    title_court.Comet(c, 67, 25, 8, 14, title_court.BALL6, inset=1, edge=0.2)
     return c
 
 
@@ -60,7 +60,7 @@ def Make():
         screen.Put(col, 25, " ", 7, 0)
     screen.Canonical()
     problems = cells.Check(screen, "38") + cells.CheckPrompt(screen, "38") + \
-        cells.Contrast(screen, "38", (1, 10, 80, 23))
+        cells.Contrast(screen, "38", (1, 11, 80, 23))
     sources.Report(problems)
     sources.WritePicture(38, "Credits", screen,
                          ["The credits: the continue prompt goes on row 25 from column 30."])

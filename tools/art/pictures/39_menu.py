@@ -26,10 +26,10 @@ def Draw():
     for x in range(62, 80):
         for y in range(50):
             c.px[y][x] = 7
-    house.Paddle(c, 4, 37, 43)
-    house.Paddle(c, 56, 35, 41)
-    title_court.Comet(c, 35, 36, (0, 0, 10, 17, 0, 0), near=0.2)
-    house.Ball(c, 36, 36, title_court.BIG_BALL)
+    house.Paddle(c, 4, 37, 44)
+    house.Paddle(c, 56, 35, 42)
+    # The ball flies up towards the right paddle, its tail tapering behind it.
+    title_court.Comet(c, 43, 36, 9, 14, inset=1)
     return c
 
 
