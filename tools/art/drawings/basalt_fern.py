@@ -32,42 +32,70 @@ def Outline(c, pts, colour=0):
         c.Line(x0, y0, x1, y1, colour)
 
 
+def Checker(x, y, a, b):
+    """A pixel checker of two tones: the soft step where a plane turns."""
+    return a if (x + y) % 2 else b
+
+
 def Head(c):
-    """A boulder head cut in facets: the crown and the left of the face take
-    the light, the right side one flat shadow; the crown is split into the
-    tops of basalt columns, a moss patch on its lit side; a heavy brow over
-    ember eyes, and a stern mouth above a shaded jaw."""
+    """A boulder head cut in facets that turn away from the light: a white
+    rim where the crown and the left cheek catch it, a lit front plane, a
+    checkered band where the face turns, the far side in dark grey and the
+    jaw's underside turning down into it; black only in the crevices (the
+    sockets, under the brow and the nose, the mouth, the seams on the dark
+    side). Basalt columns stand across the crown, a moss patch on its lit
+    shoulder, a heavy brow over ember eyes, a stern mouth."""
     rim = [(25, 12), (31, 7), (40, 5), (50, 6), (56, 11), (58, 21), (56, 29), (49, 33), (36, 33), (27, 30), (23, 21)]
-    Facet(c, rim, LIT)
-    # The shadow side: one flat tone behind a clean terminator.
-    Facet(c, [(50, 6), (56, 11), (58, 21), (56, 29), (49, 33), (50, 24), (49, 14), (47, 8)], DARK)
-    # The jaw turns down out of the light.
-    Facet(c, [(29, 30), (36, 31), (49, 30), (49, 33), (36, 33), (27, 30)], DARK)
-    # Columns of basalt across the crown: a few straight seams, the tops
-    # of the columns standing at different heights, one lit ledge.
-    c.Line(34, 8, 34, 12, CRACK)
-    c.Line(35, 8, 38, 8, CRACK)
-    c.Line(43, 6, 43, 10, CRACK)
-    c.Line(43, 10, 48, 10, CRACK)
-    c.Line(44, 9, 47, 9, EDGE)
-    c.Line(25, 12, 31, 7, EDGE)
-    c.Line(31, 7, 40, 5, EDGE)
+
+    def jaw(x):  # where the underside of the jaw begins, lowest under the chin
+        return 30 if 31 <= x <= 47 else 29
+
+    def plane(x, y):
+        turn = 46 + int(round(3 * math.sin(math.pi * (y - 5) / 28.0)))  # the terminator bows out at the cheek
+        if y >= jaw(x) + 1:
+            return DARK
+        if x < turn:
+            return Checker(x, y, DARK, LIT) if y == jaw(x) else LIT
+        if x < turn + 2:
+            return Checker(x, y, DARK, LIT)
+        return DARK
+
+    Facet(c, rim, plane)
+    # Where the rim catches the light: the crown and the left cheek.
+    mask = Canvas(None)
+    mask.Poly(rim, 1)
+    Outline(mask, rim, 2)
+    for y in range(50):
+        for x in range(80):
+            if mask.px[y][x] == 1 and x < 44 and y < 25 and \
+                    (mask.Get(x - 1, y) == 2 or mask.Get(x, y - 1) == 2):
+                c.Set(x, y, EDGE)
+    # Columns of basalt across the crown: a few straight seams, the tops of
+    # the columns standing at different heights.
+    c.Line(34, 9, 34, 12, CRACK)
+    c.Line(35, 9, 38, 9, CRACK)
+    c.Line(42, 7, 42, 11, CRACK)
+    c.Line(51, 9, 51, 13, 0)
     # A patch of moss on the lit shoulder of the crown.
     for x, y, v in ((28, 11, 10), (29, 11, 10), (30, 11, 10), (29, 10, 10), (30, 10, 2), (31, 11, 2),
                     (28, 12, 2), (29, 12, 2)):
         c.Set(x, y, v)
-    # The brow: a lit ledge over a black shadow.
-    Facet(c, [(32, 13), (49, 13), (49, 14), (32, 14)], EDGE)
-    c.Line(31, 15, 49, 15, 0)
+    # The brow: a ledge whose top catches the light on the near side and
+    # turns through the checker into the shadow, a black crevice under it.
+    for x in range(32, 50):
+        c.Set(x, 14, EDGE if x < 42 else (Checker(x, 14, DARK, LIT) if x < 46 else DARK))
+        c.Set(x, 15, 0)
     # Ember eyes deep in their sockets.
     for ex in (36, 44):
         c.Rect(ex - 2, 16, ex + 2, 18, 0)
         c.Rect(ex - 1, 17, ex + 1, 17, GLOW)
         c.Set(ex, 17, 14)
-    # The nose: a wedge, its ridge lit, its far side in shadow, black beneath.
-    Facet(c, [(40, 16), (42, 23), (38, 23)], DARK)
+    # The nose: a wedge, its lit ridge white, its far face dark, a black
+    # shadow beneath.
+    Facet(c, [(40, 16), (43, 23), (40, 23)], DARK)
     c.Line(40, 16, 38, 22, EDGE)
-    c.Line(38, 24, 42, 24, DARK)
+    c.Line(39, 19, 39, 22, LIT)
+    c.Line(38, 24, 43, 24, 0)
     # The mouth: a hard crack turned down at both ends, the lower lip's
     # shadow under it.
     c.Rect(35, 26, 45, 27, 0)
@@ -76,32 +104,47 @@ def Head(c):
     c.Set(33, 29, 0)
     c.Set(47, 29, 0)
     c.Line(37, 28, 43, 28, DARK)
-    # A seam across the cheek where the rock once split.
+    # Seams where the rock once split: dark on the lit cheek, black on the dark one.
     c.Line(25, 24, 29, 25, CRACK)
     c.Line(52, 19, 55, 21, 0)
     Outline(c, rim)
 
 
 def Shoulders(c):
-    """Two boulders for shoulders, the neck between them in shadow."""
+    """Two boulders for shoulders, the neck between them black: the tops lit
+    with a white rim, a checkered turn into the dark fronts, the outlines in
+    even steps."""
     Facet(c, [(36, 30), (46, 30), (48, 40), (34, 40)], 0)
-    left = [(4, 40), (8, 32), (18, 27), (32, 28), (38, 33), (38, 40)]
-    right = [(42, 40), (42, 33), (48, 28), (62, 27), (72, 32), (76, 40)]
-    Facet(c, left, DARK)
-    Facet(c, [(8, 32), (18, 27), (32, 28), (28, 33), (12, 34)], LIT)
-    c.Line(8, 32, 18, 27, EDGE)
-    Facet(c, right, DARK)
-    Facet(c, [(48, 28), (62, 27), (64, 32), (46, 33)], LIT)
-    Facet(c, [(62, 27), (72, 32), (76, 40), (64, 40), (64, 32)], 0)
-    c.Line(64, 32, 64, 39, DARK)
+    left = [(2, 40), (10, 32), (18, 28), (32, 28), (38, 33), (38, 40)]
+    right = [(42, 40), (42, 33), (48, 28), (62, 28), (70, 32), (78, 40)]
+
+    mask = Canvas(None)
+    for pts in (left, right):
+        mask.Poly(pts, 1)
+        Outline(mask, pts, 2)
+    tops = {x: min([y for y in range(50) if mask.px[y][x] == 1] or [50]) for x in range(80)}
+
+    def shoulder(x, y):
+        # A lit band along each top, one checkered row where it turns, the dark front.
+        depth = y - tops[x]
+        if depth < 3:
+            return (EDGE if depth == 0 and x < 40 else LIT)
+        if depth == 3:
+            return Checker(x, y, DARK, LIT)
+        return DARK
+
+    Facet(c, left, shoulder)
+    Facet(c, right, shoulder)
     c.Line(28, 33, 26, 40, 0)
     c.Line(12, 34, 14, 40, 0)
+    c.Line(64, 33, 66, 40, 0)
     Outline(c, left)
     Outline(c, right)
 
 
 def Sky(c):
-    """A calm night: a thin moon low on the right, a few stars."""
+    """A calm night: a thin moon high on the left, on the side of the
+    light, and a few stars."""
     moon = ["..YY",
             ".YY.",
             "YY..",
@@ -112,8 +155,8 @@ def Sky(c):
     for dy, line in enumerate(moon):
         for dx, ch in enumerate(line):
             if ch == "Y":
-                c.Set(71 + dx, 6 + dy, 14)
-    for col, row in ((4, 4), (24, 3), (22, 9), (3, 13), (54, 3), (67, 12), (78, 14), (61, 4)):
+                c.Set(9 + dx, 5 + dy, 14)
+    for col, row in ((4, 14), (24, 3), (22, 9), (3, 9), (54, 3), (67, 12), (78, 14), (61, 4)):
         if any(c.px[y][col - 1] != SKY for y in range(2 * row - 4, 2 * row + 2)):
             continue  # only open sky, clear of the figure
         c.Cell(col, row, "\u00b7", 15 if (col + row) % 3 else 7, SKY)

@@ -57,19 +57,37 @@ def Backdrop(c):
                 c.Set(x, y, 2)
 
 
-# The robe's outline, hood peak to hem, and the hood's black opening.
-ROBE = [(40, 7), (44, 8), (47, 11), (49, 15), (51, 19), (54, 22), (56, 28), (57, 34), (58, 39),
-        (20, 39), (22, 33), (24, 27), (27, 22), (31, 19), (32, 14), (34, 10), (37, 8)]
-OPENING = [(40, 10), (43, 11), (45, 14), (46, 18), (45, 22), (42, 25), (39, 25), (36, 22), (35, 18),
-           (36, 14), (38, 11)]
-# Folds as clean lines: lit ones from the moon's side, dark creases away from it.
-LIT_FOLDS = [((38, 8), (33, 12), (31, 19)),              # the hood's lit shoulder
-             ((38, 11), (36, 15), (36, 22), (38, 25)),   # the rim of the opening
-             ((29, 21), (25, 30), (22, 38)),
-             ((34, 25), (31, 32), (29, 38)),
-             ((39, 27), (38, 33), (37, 38))]
-DARK_FOLDS = [((46, 25), (48, 32), (49, 38)),
-              ((51, 24), (53, 31), (55, 38))]
+# The hood row by row (y 7-18: its left and right pixel), then the cloak
+# falling to the hem in even steps: the shoulders out one pixel a row, then
+# the left side one pixel every two rows, the right one every three.
+HOOD = {7: (38, 43), 8: (36, 45), 9: (35, 46), 10: (34, 47), 11: (33, 47), 12: (33, 48),
+        13: (32, 48), 14: (32, 49), 15: (32, 49), 16: (31, 49), 17: (31, 50), 18: (31, 50)}
+HEM = 39
+
+
+def Edges(y):
+    if y in HOOD:
+        return HOOD[y]
+    if y <= 22:
+        return 31 - (y - 18), 50 + (y - 18)
+    return 27 - (y - 22) // 2, 54 + (y - 22) // 3
+
+
+# The hood's black opening, row by row.
+OPENING = {10: (39, 41), 11: (38, 43), 12: (37, 44), 23: (37, 44), 24: (38, 43), 25: (39, 42)}
+OPENING.update({y: (36, 45) for y in range(13, 23)})
+
+# Folds from the chest to the hem, each a straight line stepping evenly
+# (x at the top, its row, one pixel sideways every `every` rows, which way):
+# a lit ridge with its black crease on the side away from the moon, and on
+# the far side deep creases only.
+FOLDS = [(33, 25, 3, -1, True), (39, 27, 6, -1, True), (45, 27, 4, 1, False), (50, 24, 3, 1, False)]
+
+
+def FoldX(fold, y):
+    x, top, every, way, _ = fold
+    return x + way * ((y - top) // every)
+
 
 SNATH_TOP, SNATH_FOOT = (62, 3), (33, 41)
 
@@ -85,13 +103,40 @@ def Polyline(c, pts, colour):
 
 
 def Robe(c):
-    c.Poly(ROBE, 8)
-    Polyline(c, ROBE[9:] + [ROBE[0]], 7)
-    for pts in LIT_FOLDS:
-        Polyline(c, pts, 7)
-    for pts in DARK_FOLDS:
-        Polyline(c, pts, 0)
-    c.Poly(OPENING, 0)
+    """The cloak dark grey, lit light grey in a band where it turns to the
+    moon (its left side, bridged to the dark by a one-pixel checker), white
+    on the hood's rim; a black outline round it all, so it stands off the
+    graves behind."""
+    rows = {y: Edges(y) for y in range(7, HEM + 1)}
+    for y, (x0, x1) in rows.items():
+        for x in (x0 - 1, x1 + 1):
+            c.Set(x, y, 0)
+        for x in range(x0, x1 + 1):
+            c.Set(x, y, 8)
+    for x in range(38, 44):
+        c.Set(x, 6, 0)
+    for y, (x0, x1) in rows.items():
+        band = 3 if y > 18 else 2
+        for x in range(x0, x0 + band):
+            c.Set(x, y, 7)
+        if (x0 + band + y) % 2 == 0:
+            c.Set(x0 + band, y, 7)
+        if y <= 14:   # the hood's rim catches the moon
+            c.Set(x0, y, 15)
+    for x in range(38, 41):
+        c.Set(x, 7, 15)
+    for fold in FOLDS:
+        top, lit = fold[1], fold[4]
+        for y in range(top, HEM + 1):
+            x = FoldX(fold, y)
+            if lit:
+                c.Set(x, y, 7)
+                c.Set(x + 1, y, 0)
+            else:
+                c.Set(x, y, 0)
+    for y, (x0, x1) in OPENING.items():
+        for x in range(x0, x1 + 1):
+            c.Set(x, y, 0)
     for ex in (38, 43):   # pale eyes in the dark
         c.Set(ex, 17, 15)
         c.Set(ex + (-1 if ex < 40 else 1), 17, 11)
@@ -117,23 +162,23 @@ def Blade(c):
         c.Set(x, y, col)
 
 
+# A bony fist round the snath, lit from the upper left: white on the top
+# knuckle, light grey knuckles (three bumps along the top), the shadow side dark grey, one dark line
+# between the thumb and the fingers, a black outline against the cloak.
+FIST = [
+    ".kk.kk.kk.",
+    "kwwkwgkggk",
+    "kwgggggGGk",
+    "kgGGGGgGGk",
+    "kggggGGGk.",
+    ".kgGGGGk..",
+    "..kkkkk...",
+]
+
+
 def Hand(c, t):
-    """A bony hand round the snath: three finger bones crossing it, one pixel
-    each with a black gap between, a light knuckle at the front of each and
-    the tip hooking down behind the wood."""
     hx, hy = OnSnath(t)
-    dx = (SNATH_FOOT[0] - SNATH_TOP[0]) / float(SNATH_FOOT[1] - SNATH_TOP[1])
-    cy = int(round(hy))
-    for y in range(cy - 3, cy + 4):
-        sx = int(round(hx + (y - hy) * dx))
-        for x in range(sx - 3, sx + 3):
-            c.Set(x, y, 0)
-    for y in (cy - 2, cy, cy + 2):
-        sx = int(round(hx + (y - hy) * dx))
-        for x in range(sx - 2, sx + 2):
-            c.Set(x, y, 8)
-        c.Set(sx - 2, y, 7)        # the knuckle
-        c.Set(sx + 1, y + 1, 8)    # the fingertip curling round behind
+    house.Sprite(c, int(round(hx)) - 5, int(round(hy)) - 3, FIST, INK)
 
 
 def Draw():

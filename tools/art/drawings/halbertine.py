@@ -15,7 +15,7 @@ SHADOW = 0   # the skin's shadow: one solid shape
 INK = {
     "k": 0, "B": 1,
     "H": 12, "h": 4,                        # hair: lit, red shadow
-    "L": 12, "S": 6, "d": SHADOW,
+    "L": 12, "S": 6, "r": 4, "d": SHADOW,   # skin: lit, mid, turning, dark
     "W": 15, "b": 9, "n": 1,                # eye white, iris, its dark
     "R": 4, "P": 12,                        # brows and lips
     "w": 15, "g": 7, "G": 8,                # steel: lit, mid, shadow
@@ -28,25 +28,25 @@ INK = {
 FACE = [
     # 01234567890123456789
     ".kkkkkkkkkkkkkkkkk..",   # y15 the brim's shadow across the brow
-    ".SSSSSSSSSSSSSSSdd..",   # 16
-    ".SSLLLLLSSSSSSSSdd..",   # 17 forehead
-    ".SRRRRRSSSSRRRRRdd..",   # 18 brows
-    ".SkSSSSSSSSSSSSkdd..",   # 19
-    ".SSkkkkSSSSSkkkkdd..",   # 20 lashes
-    ".SSWbnWSSSSSWbnWdd..",   # 21 eyes
-    ".SSSSSSSLSSSSSSSdd..",   # 22 nose ridge
-    ".SSSSSSSLSSSSSSddd..",   # 23
-    ".SLLLSSSLdSSSSdddd..",   # 24 cheekbone, the nose's shadow
-    ".SLLSSSddSSSSddddd..",   # 25
-    "..SSSSSSSSSSdddddd..",   # 26 under the cheekbone
-    "..SSSSSSSSSSdddddd..",   # 27
-    "..SSSRRRRRRRdddd....",   # 28 mouth
-    "..SSSSRPPPPRddd.....",   # 29
-    "...SSSSSSSSddd......",   # 30
-    "...SSSSSSSSddd......",   # 31
-    "....SSSSSSddd.......",   # 32 chin
+    ".SSSSSSSSSSSSSSrrd..",   # 16
+    ".SSSSSSSSSSSSSSrrd..",   # 17 forehead, in the brim's shade
+    ".SRRRRRSSSSRRRRrrd..",   # 18 brows
+    ".SkSSSSSSSSSSSkrrd..",   # 19
+    ".SSkkkkSSSSkkkkrrd..",   # 20 lashes
+    ".SSWbnWSSSSWbnWrrd..",   # 21 eyes
+    ".SSSSSSSLSSSSSSrrd..",   # 22 nose ridge
+    ".SSSSSSSLSSSSSrrdd..",   # 23
+    ".SLLLSSSLrSSSSrrdd..",   # 24 cheekbone, the nose's shadow
+    ".SLLSSSddSSSSrrddd..",   # 25
+    "..SSSSSSSSSSSrrddd..",   # 26 under the cheekbone
+    "..SSSSSSSSSSrrrddd..",   # 27
+    "..SSSRRRRRSSrrdd....",   # 28 mouth
+    "..SSSSRPPRSrrdd.....",   # 29
+    "...SSSSSSSSrrd......",   # 30
+    "...SSSSSSSrrdd......",   # 31
+    "....SSSSSrrdd.......",   # 32 chin
     ".....kkkkkkkk.......",   # 33 the shadow under the chin
-    "......SSSddd........",   # 34 the neck
+    "......SSSrdd........",   # 34 the neck
 ]
 
 # Her hair: four long locks, two each side, one highlight each; the lit side
@@ -58,6 +58,9 @@ LOCKS = [
     ([(51.0, 14), (54.0, 20), (53.5, 27), (50.0, 33), (46.0, 38)], 2.6, False, (16, 32)),
     ([(47.0, 14), (49.0, 20), (48.5, 26), (45.5, 31), (43.0, 35)], 2.2, False, (17, 30)),
 ]
+
+
+FACE_EDGE = 47   # the first column of hair beside her shadowed cheek
 
 
 def Along(pts, y):
@@ -73,17 +76,25 @@ def Along(pts, y):
 
 
 def Hair(c):
+    """Each lock lit on its upper-left side: light red from its left edge to a
+    terminator that slants in as the lock falls, red beyond it, the tip all
+    red; black in the gaps between the locks and round the hair."""
     mask = {}
-    for pts, half, lit, shine in LOCKS:
+    for i, (pts, half, lit, shine) in enumerate(LOCKS):
         top, bottom = pts[0][1], pts[-1][1]
         for y in range(top, bottom + 1):
             cx = Along(pts, y)
             w = half * min(1.0, (bottom - y + 0.5) / 4.0)   # the tip tapers
-            for x in range(int(round(cx - w)), int(round(cx + w)) + 1):
-                t = (x - (cx - w)) / (2 * w + 1)
-                lo, hi = (0.12, 0.62) if lit else (0.15, 0.45)
-                col = 12 if shine[0] <= y <= shine[1] and lo <= t < hi else 4
-                mask[(x, y)] = col
+            x0, x1 = int(round(cx - w)), int(round(cx + w))
+            fall = (y - top) / float(bottom - top)
+            litw = (0.55 if lit else 0.4) * (x1 - x0 + 1) * (1.0 - 0.5 * fall)
+            seen = x0 if lit else max(x0, FACE_EDGE)   # the face hides the rest
+            for x in range(x0, x1 + 1):
+                lit_here = shine[0] <= y <= shine[1] and 0 <= x - seen < litw
+                mask[(x, y)] = 12 if lit_here else 4
+            if i % 2:   # the inner lock: a dark gap where it lies over the outer one
+                gap = x0 if lit else x1
+                mask[(gap, y)] = 0
     rows = {}
     for (x, y) in mask:   # black behind and between the locks
         lo, hi = rows.get(y, (x, x))
@@ -116,17 +127,6 @@ def Hat(c):
         c.Set(x, 9, 0)
     for x in range(int(cx - 6), int(cx + 7)):
         c.Set(x, 1, 0)
-    # the brim: its lit rim, the felt, the black underside
-    for x in range(16, 58):
-        top = 10 if x >= 22 else 10 - int(round((22 - x) * 1.1))
-        c.Set(x, top - 1, 0)
-        for y in range(top, 13):
-            rim = y == top or (x < 22 and x == 16)
-            c.Set(x, y, 7 if rim and x < 50 else 8)
-        c.Set(x, 13, 0)
-    for y in range(3, 14):
-        c.Set(15, y, 0)
-    c.Set(58, 10, 0), c.Set(58, 11, 0), c.Set(58, 12, 0)
     # the plume: between two elliptic arcs, so its edges step evenly; white
     # above, its grey underside below, a black rim
     import math
@@ -143,6 +143,18 @@ def Hat(c):
                 c.Set(nx, ny, 0)
     for (x, y), col in band.items():
         c.Set(x, y, col)
+    # the brim: its lit rim, the felt, the black underside; the left end
+    # pinned up in even steps of one cell a column, over the plume's root
+    for x in range(19, 58):
+        top = 10 if x >= 22 else 10 - 2 * (22 - x)
+        c.Set(x, top - 1, 0)
+        for y in range(top, 13):
+            rim = y == top or (x < 22 and y == top + 1)
+            c.Set(x, y, 7 if rim and x < 50 else 8)
+        c.Set(x, 13, 0)
+    for y in range(4, 14):
+        c.Set(18, y, 0)
+    c.Set(58, 10, 0), c.Set(58, 11, 0), c.Set(58, 12, 0)
 
 
 # The bust: gorget, breastplate with its middle ridge, the two pauldrons and
@@ -163,7 +175,7 @@ BUST = [
 # The neck under the chin's shadow and the gorget's curved plate round it.
 GORGET = [
     # x 31-45
-    "...kSSSSdddk...",   # y34 the neck
+    "...kSSSrrddk...",   # y34 the neck
     "kkkwwwgggGGGkkk",   # 35 the gorget's upper plate
     "kwwwggggggGGGGk",   # 36
     ".kkkkkkkkkkkkk.",   # 37

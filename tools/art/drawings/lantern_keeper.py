@@ -1,18 +1,16 @@
 """Lantern Keeper, the ninth opponent: an old hooded keeper in the night, his
-lantern held up beside his face. The lantern is the one light: its glow lies
-on the dark air in clean rings of one warm hue, and it lights his face, beard,
-hood and sleeve from our left; the far side of him falls into shadow. Far
-behind him stands his lighthouse."""
+lantern held up beside his face. The lantern is the one light: it shines up
+on his fist and lights his face, beard, hood and sleeve from our left; the far
+side of him falls into a deep red shadow, then black. Far behind him his
+lighthouse stands small and dim."""
 
-import math
 
 import portrait
-from canvas import Canvas, Mix
+from canvas import Canvas
 
-LAMP = (20, 23)  # the flame, where the light comes from
 
 # One char per pixel; a space leaves what lies below.
-LEGEND = {"o": Mix(6, 0, 2), "K": 0, "u": 1, "r": 4, "b": 6, "g": 7, "G": 8, "B": 9, "Y": 14, "W": 15}
+LEGEND = {"o": 4, "K": 0, "u": 1, "r": 4, "b": 6, "g": 7, "G": 8, "B": 9, "Y": 14, "W": 15}
 
 
 def Paint(c, x0, y0, rows):
@@ -47,19 +45,21 @@ LANTERN = [
     "   KKKKKKK   ",
 ]
 
-# His fist: knuckles along the top in the shade, the finger joints black,
-# the fingertips and the thumb's underside yellow in the lamplight; the wrist
-# goes into the sleeve on our right.
+# His fist round the lantern's ring, seen from the front, lit from below by
+# the lamp: each curled finger red where its knuckle turns away from the
+# light, brown, and yellow along the fingertips; black between the fingers;
+# the thumb laid across the first two, its underside lit.
 FIST = [
-    "...KKK.KK.KK....",  # y 3: the knuckles
-    "..KbbbKbbKbbK...",
-    ".KbbbbKbbKbbbK..",
-    "KbbbbbKbbKbbbbK.",
-    "KYYbbbKbbKbbbbbK",  # y 7: the thumb's edge, the fingers' middle joints
-    "KKKYYbbbbbbbbbbK",
-    ".KYYYYYbYYbYYbbK",
-    "..KKYYYKYYKYYbK.",  # y 10: the fingertips, lit
-    "....KKK.KKK.KK..",
+    "....KKKKKK....",  # y 2: the back of the hand, turned from the lamp
+    "..KKrrrrrrKK..",
+    ".KrrbbbbbbrrK.",
+    "KrbbbbbbbbbbrK",  # y 5: the wrist goes on into the sleeve
+    "KbbrbbrbbrbbbK",  # y 6: four fingers curled round the ring
+    "KbbrbbrbbrbbK.",
+    "KYbrYbrYbrYbK.",
+    ".KYYKYYKYYKYK.",  # y 9: their tips, lit
+    "..KK.KKGKK.K..",  # y 10: the ring between them
+    "......KGK.....",
 ]
 
 # The face in the hood's opening, lit from our left: yellow on the planes
@@ -67,52 +67,31 @@ FIST = [
 # and moustache, deep-set eyes with a glint on the lamp's side.
 FACE = [
     "KKKKKKKKKKKKKKKKKK",  # y 12: the hood's shadow on the brow
-    "KKbbbbbbbbbbbbKKKK",
-    "KYYbbbbbbbbbboKKKK",  # y 14: the forehead
-    "KYYbbbbbbbbbboKKKK",
-    "KWWWWWbbbbWWgggKKK",  # y 16: bushy brows
-    "KKWWWWbbbbbgggKKKK",
-    "KYKKKKYbbKKKKoKKKK",  # y 18: the eye sockets
-    "KYKWKKYbbbKgKoKKKK",
-    "KYYbbbYYbbbbboKKKK",  # y 20: cheeks and the nose's ridge
-    "KYYbbYYYbbbbboKKKK",
-    "KYbbYYYYYbbboKKKKK",  # y 22: the nose
-    "KYbbYYYYYbbboKKKKK",
-    "KbbbbKKbKKbooKKKKK",  # y 24: under the nose
-    "KWWWbbbbbbbbgGKKKK",  # y 25: the moustache
-    "WWWWWWWbbWWggGGKKK",
-    "WWWWWWWWggggGGGGKK",
+    "KKbbbbbbbbbbbrKKKK",
+    "KYYbbbbbbbbbbrKKKK",  # y 14: the forehead
+    "KYYbbbbbbbbbrrKKKK",
+    "KWWWWWbbbbWWggrKKK",  # y 16: bushy brows
+    "KKWWWWbbbbbggrKKKK",
+    "KYKKKKYbbKKKKrKKKK",  # y 18: the eye sockets
+    "KYKWKKYbbbKgKrKKKK",
+    "KYYbbbYYbbbbrrKKKK",  # y 20: cheeks and the nose's ridge
+    "KYYbbYYYbbbbrrKKKK",
+    "KYbbYYYYYbbbrrKKKK",  # y 22: the nose
+    "KYbbYYYYYbbrrKKKKK",
+    "KbbbbKKbKKbrrKKKKK",  # y 24: under the nose
+    "KYWWbbbbbbbbgGKKKK",  # y 25: the moustache, warm on the lamp's side
+    "YYWWWWWbbWWggGGKKK",
+    "YYWWWWWWggggGGGGKK",
 ]
 
 
-def EllipsePixels(cx, cy, rx, ry):
-    """The pixels of a one-pixel ellipse line, stepping along x where it runs
-    flat and along y where it runs steep, so its steps are even."""
-    pts = set()
-    for x in range(int(cx - rx) - 1, int(cx + rx) + 2):
-        u = (x - cx) / rx
-        if abs(u) > 1:
-            continue
-        h = ry * math.sqrt(1 - u * u)
-        if abs(u) <= rx / math.hypot(rx, ry):  # flat: slope under one
-            pts.add((x, int(round(cy - h))))
-            pts.add((x, int(round(cy + h))))
-    for y in range(int(cy - ry) - 1, int(cy + ry) + 2):
-        v = (y - cy) / ry
-        if abs(v) > 1:
-            continue
-        w = rx * math.sqrt(1 - v * v)
-        if abs(v) <= ry / math.hypot(rx, ry):
-            pts.add((int(round(cx - w)), y))
-            pts.add((int(round(cx + w)), y))
-    return sorted(pts)
-
-
 def BeardAt(x, y):
-    """White where it faces the lamp, grey, then dark grey away from it;
-    a few dark strands."""
+    """Warm yellow at the edge nearest the lamp, white, grey, then dark grey
+    away from it; a few dark strands."""
     if x in (42, 48) and y > 29:
         return 7 if x == 42 else 8
+    if x < 40 and y < 36:
+        return 14
     if x < 45:
         return 15
     if x < 50:
@@ -123,46 +102,25 @@ def BeardAt(x, y):
 def Draw():
     c = Canvas(0)
     # The night: flat black, a few faint stars.
-    for x, y in ((4, 8), (36, 6), (58, 2), (29, 1), (73, 22), (9, 38), (77, 30)):
+    for x, y in ((36, 6), (58, 2), (30, 1), (9, 38), (72, 12)):
         c.Set(x, y, 8)
 
-    # His lighthouse, far off on its rock just behind his shoulder: white and
-    # red bands a cell high, lit on our left; the lamp room burning, its beam
-    # reaching out to our right; a dark red cap.
-    c.Poly([(55, 40), (58, 37), (68, 36), (73, 38), (76, 40)], 8)  # the rock
-    c.Poly([(59, 38), (61, 37), (64, 38)], 7)  # its lit face
-    for y in range(20, 38):
-        half = 2.0 + (y - 20) * 1.5 / 17.0
-        for x in range(int(round(63 - half)), int(round(63 + half)) + 1):
+    # His lighthouse, small and far off on its rock behind his shoulder, dim
+    # beside the lantern: grey and red bands a cell high, lit on our left; its
+    # lamp a low ember under a dark red cap.
+    c.Poly([(57, 40), (60, 38), (65, 37), (69, 40)], 8)  # the rock
+    c.Poly([(59, 40), (61, 38), (63, 38)], 7)  # its lit face
+    for y in range(26, 38):
+        half = 1.5 + (y - 26) * 1.0 / 11.0
+        for x in range(int(round(64 - half)), int(round(64 + half)) + 1):
             red = (y // 2) % 2 == 1
-            far = x >= 63 + half - 1.0
-            c.Set(x, y, (4 if far else 12) if red else (7 if far else 15))
-    c.Rect(60, 18, 66, 19, lambda x, y: 8 if y == 19 else 0)  # the gallery and its rail
-    for x in (60, 62, 64, 66):
-        c.Set(x, 18, 8)
-    c.Rect(61, 14, 65, 17, 14)  # the lamp room, burning
-    c.Rect(63, 14, 63, 17, 15)
-    c.Set(61, 14, 6)
-    c.Set(65, 14, 6)
-    c.Rect(61, 12, 65, 13, 4)  # the cap
-    c.Set(63, 11, 4)
-    # The beam: a faint wedge widening away from the lamp, its core light
-    # grey by the lamp and dark grey beyond.
-    for x in range(66, 80):
-        spread = (x - 66) * 0.2
-        top, bottom = int(round(14.5 - spread)), int(round(16.5 + spread))
-        for y in range(top, bottom + 1):
-            c.Set(x, y, 7 if x < 70 and 15 <= y <= 16 else 8)
-
-    # The glow: two thin broken rings of warm light on the night round the
-    # lamp, on the side away from him, stepped evenly in whole pixels.
-    for radius, gaps in ((12.0, (2.2, 3.9)), (15.0, (2.9, 4.6))):
-        for x, y in EllipsePixels(LAMP[0], LAMP[1], radius * 1.05, radius):
-            a = math.atan2(y - LAMP[1], (x - LAMP[0]) / 1.05)
-            if any(abs((a - g + math.pi) % (2 * math.pi) - math.pi) < 0.28 for g in gaps):
-                continue
-            if x < 27:
-                c.Set(x, y, 6)
+            far = x >= 64 + half - 0.8
+            c.Set(x, y, 4 if red else (8 if far else 7))
+    c.Rect(62, 25, 66, 25, 8)  # the gallery
+    c.Rect(63, 23, 65, 24, 6)  # the lamp room
+    c.Set(64, 23, 14)
+    c.Rect(63, 22, 65, 22, 4)  # the cap
+    c.Set(64, 21, 4)
 
     # The cloak and hood: blue, lit on the lamp's side (our left), black
     # folds, the far side dark.
@@ -179,10 +137,6 @@ def Draw():
     def Cloth(x, y):
         return 9 if x < LeftEdge(y) + 3 else 1
     c.Poly(cloak, Cloth)
-    for y in range(7, 40):  # the lamp's warm light along the hood's edge towards it
-        x = next((x for x in range(20, 45) if c.Get(x, y) == 9), None)
-        if x is not None:
-            c.Set(x, y, 6)
     c.Poly([(55, 5), (59, 12), (60, 24), (60, 40), (56, 40), (56, 20), (54, 9)], 0)  # the shadowed side
     c.Line(56, 6, 59, 13, 1)  # its rim, just caught
     c.Line(59, 13, 60, 25, 1)
@@ -198,15 +152,10 @@ def Draw():
 
     # The raised arm: a blue sleeve from the shoulder up to the hand, lit
     # along its underside where it faces the lamp.
-    c.Line(33, 31, 26, 9, 1, width=6)
-    c.Line(31, 32, 24, 11, 9, width=2)
-    c.Line(27, 19, 24, 11, 6)  # the lamp's warm light along it, nearest the lamp
+    c.Line(33, 31, 25, 7, 1, width=6)
+    c.Line(31, 32, 23, 9, 9, width=2)
     c.Line(35, 29, 28, 7, 0, width=1)  # its top edge
-    # His fist round the lantern's ring, seen from the front: four fingers
-    # curled over it under their knuckles, the thumb pressed down on their
-    # side, all lit from below where the lamp shines up at them; the ring goes
-    # up between the last two fingertips.
-    Paint(c, 14, 3, FIST)
+    Paint(c, 13, 2, FIST)
     Paint(c, 14, 12, LANTERN)
     for row in range(25):  # the glow gives way wherever it would share a cell with a brighter colour
         for x in range(40):

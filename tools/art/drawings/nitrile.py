@@ -28,81 +28,77 @@ LEGEND = {
     "g": 8, "B": 9, "E": 10, "C": 11, "R": 12, "W": 15,
 }
 
-# The head from pixel (32, 4): hair, goggles, the human half on the left, the
-# seam, the steel plate on the right, the neck below.
+# The head from pixel (35, 4): hair, goggles with light cyan lenses and a
+# glint, the human half on the left, the seam, the steel plate on the right,
+# the neck below. The skin is lit light red on the forehead, the cheekbone and
+# the ridge of the nose, brown between, and one red shadow that runs down the
+# far side of the nose into the jaw and under it.
 HEAD = (35, 4, [
     "........................",
     ".......KKKKKKKKKK.......",
-    ".....KKggggKKKKKKKK.....",
-    "...KKwwwwwwwKwwwwwwwK...",
-    "..KgwWCCCCCwKwWCCCCwgK..",
-    "..KgwcccccwwKwwccccwgK..",
-    "..KKwwwwwwwKKKwwwwwwKK..",
-    "..KKSSSSSSSSSSKwwwwwwK..",
-    "..KSSSSSSSSSSSKwggggwK..",
-    "..KSKKKKKKKSSSKwgggggK..",
-    "..KSSSSKKKKKSSKwKKKKgK..",
-    ".KKSKKKKKKKSSSKwKRRKgK..",
-    ".KSSKWWbbWKSSSKwKrrKgK..",
-    ".KSSSSSSSSSSSSKwgKKggK..",
-    ".KSSSSSSSSSSKSKwgggggK..",
-    "..KSSSSSSSSSKSKwgggggK..",
-    "..KSSSSSSSSSKKKwgwggKK..",
-    "..KSSSSSSSSSKKKwgggggK..",
-    "..KSSSSSSKKKKKKwgggggK..",
-    "...KSSSSSSSSSKKwgggggK..",
-    "...KSSKKKKKKSKKwKgKgK...",
-    "...KSSSrrrrSSKKwKgKgK...",
-    "....KSSSSSKKKKKwgggK....",
-    ".....KSSSSSKKKKwggK.....",
+    ".....KKKggKKKKKKKKK.....",
+    "...KKgggggggKgggggggK...",
+    "..KgCWCCCCCgKgCWCCCCgK..",
+    "..KgCWCCCCCgKgCWCCCCgK..",
+    "..KKKKKKKKKKKKKKKKKKKK..",
+    "..KKRRRRRSSSSSKwwwwwwK..",
+    "..KRRRRSSSSSSrKwggggwK..",
+    "..KRKKKKKKKSSrKwgggggK..",
+    "..KRSSSSSSSSSrKwKKKKgK..",
+    ".KKSSKKKKKKSSrKwKRRKgK..",
+    ".KRSKWWbKWKRSrKwKrrKgK..",
+    ".KRRSSSSSSSRrrKwgKKggK..",
+    ".KRRRRSSSSSRrrKwgggggK..",
+    "..KRRRSSSSSRrrKwgggggK..",
+    "..KSRSSSSSSRrrKwgwggKK..",
+    "..KSSSSSSSKKrrKwgggggK..",
+    "..KSSSSSSSrrrrKwgggggK..",
+    "...KSSSSSSSSrrKwgggggK..",
+    "...KSSKKKKKKrrKwKgKgK...",
+    "...KSSSSRRSSrrKwKgKgK...",
+    "....KSSSrrrrrKKwgggK....",
+    ".....KrrrrrrKKKwggK.....",
     "......KKKKKKKKKKKK......",
     ".......KKKKKKKKKK.......",
-    ".......KSSSSSKKKK.......",
+    ".......KrrrrSKKKK.......",
     ".......KSSSSSSKKK.......",
     ".......KSSSSSSSKK.......",
 ])
 
-# The gloved hand, in pieces painted in this order: the fingertips showing
-# round the far side of the glass (the flask's outline is drawn over them),
-# then the back of the hand with its knuckles, the thumb across the glass, the
-# wrist and the cuff, and the sleeve coming up out of the coat.
-TIPS = [(x, y, ["KBBbb", "Kbbbb"]) for x, y in ((11, 16), (10, 18), (9, 20))]
-PALM = (23, 14, [
-    "....KKKK.",
-    "...KBBBBK",
-    ".KBBBBBbK",
-    "KbbBbbbbK",
-    ".KBBbbbbK",
-    "KbbbBbbbK",
-    ".KBBbbbbK",
-    ".KbbbbbbK",
-    "..KbbbbbK",
-    "...KbbbK.",
-    "...KbbbK.",
-    "...KbbbK.",
-    "..KBBBBBK",
-    "..KbbbbbK",
-    "..KbbbbbK",
-    "..KKKKKKK",
+# The gloved hand cradles the flask from below: the thumb up the near side of
+# the cone, the fingers up the far side, the palm under the base; lit light
+# blue on its top and near side, blue, black where it turns under. The wrist
+# narrows into the glove's cuff and the cuff into the white sleeve of the
+# raised forearm, which comes up out of the coat.
+HAND = (9, 16, [
+    "...................KKK.",
+    "..................KBBbK",
+    "..KK.............KBBbbK",
+    ".KBBK............KKKKKK",
+    ".KBbK............KBBbbK",
+    "KBBbK............KKKKKK",
+    "KBBbbK..........KBBbbbK",
+    "KBBBbK..........KKKKKK.",
+    ".KBBBBBBBBBBBBBBBbbbbK.",
+    "..KBBbbbbbbbbbbbbbbbK..",
+    "...KKbbbbbbbbbbbbbbK...",
+    ".....KKKKbbbbbbbbbK....",
+    "........KbbbbbbbbK.....",
+    ".......KBBBBBBBBBBK....",
+    ".......KbbbbbbbbbbK....",
+    ".......KKKKKKKKKKKK....",
 ])
-THUMB = (18, 17, [
-    ".KK.....",
-    "KBBKK...",
-    "KBBBBKK.",
-    "KbbbBBBK",
-    ".KKKbbbb",
-])
-SLEEVE = (21, 30, [
-    "...KWWWWwwK...",
-    "..KWWWWWwwwK..",
-    "..KWWWWWwwwgK.",
-    ".KWWWWWWwwwgK.",
-    ".KWWWWWWwwwgK.",
-    ".KWWWWWWWwwggK",
-    "KWWWWWWWWwwggK",
-    "KWWWWWWWWwwggK",
-    "KWWWWWWWWWwggK",
-    "KWWWWWWWWWwggK",
+SLEEVE = (13, 31, [
+    "...KWWWWWwwwwggK...",
+    "...KWWWWWwwwwggK...",
+    "...KWWWWWwwwwggK...",
+    "..KWWWWWwwwwwgggK..",
+    "..KWWWWWwwwwwgggK..",
+    ".KWWWWWWwwwwwwgggK.",
+    ".KWWWWWWwwwwwwgggK.",
+    ".KWWWWWWwwwwwwgggK.",
+    "KWWWWWWWwwwwwwwgggK",
+    "KWWWWWWWwwwwwwwgggK",
 ])
 
 
@@ -168,27 +164,36 @@ def Coat(c):
 
 
 def Flask(c, x=17):
-    """A conical flask held up beside his face: lip, neck and cone, the brew
-    in its lower half, the clear glass showing the wall above it. x is the
-    left of its neck."""
-    top = 6
-    cone = [(x, top + 7), (x + 4, top + 7), (x + 10, top + 17), (x + 9, top + 18), (x - 5, top + 18),
-            (x - 6, top + 17)]
-    c.Poly(cone, lambda px, py: (BREW if px < x + 3 else BREW_DARK) if py >= top + 11 else WALL)
-    c.Rect(x, top + 1, x + 4, top + 7, WALL)
-    c.Rect(x - 1, top, x + 5, top, GLASS_LIT)
+    """A conical flask held up beside his face: lip, neck and cone drawn in
+    glass lines only (white on the lit left, light grey on the right and the
+    base), the wall showing through the clear glass, the brew in its lower
+    half lit on the left. x is the left of its neck."""
+    top = 5
+    cone = [(x + 1, top + 8), (x + 4, top + 8), (x + 10, top + 17), (x - 6, top + 17)]
+
+    def brew(px, py):
+        if py < top + 12:
+            return WALL
+        edge = x + 1 + (py - top - 12) // 2
+        if px < edge:
+            return BREW
+        return (BREW if (px + py) % 2 else BREW_DARK) if px == edge else BREW_DARK
+
+    c.Rect(x + 1, top + 1, x + 3, top + 8, WALL)
+    c.Poly(cone, brew)
+    c.Rect(x - 1, top, x + 5, top, GLASS_LIT)  # the lip
     c.Line(x, top + 1, x, top + 7, GLASS_LIT)
     c.Line(x + 4, top + 1, x + 4, top + 7, GLASS)
-    c.Line(x - 1, top + 8, x - 5, top + 16, GLASS_LIT)  # the light along the cone's left side
-    c.Line(x + 5, top + 8, x + 9, top + 16, GLASS)
-    c.Line(x - 4, top + 11, x + 8, top + 11, BREW)  # the brew's surface
-    for bx, by in ((x - 2, 20), (x, 22)):  # bubbles in the brew, a whole cell each
+    c.Line(x, top + 8, x - 6, top + 17, GLASS_LIT)  # the light along the cone's left side
+    c.Line(x + 4, top + 8, x + 10, top + 17, GLASS)
+    c.Line(x - 6, top + 18, x + 10, top + 18, GLASS)
+    c.Line(x - 3, top + 12, x + 6, top + 12, BREW)  # the brew's surface
+    for bx, by in ((x - 1, 20), (x + 2, 18)):  # bubbles in the brew, a whole cell each
         c.Set(bx, by, 15)
         c.Set(bx, by + 1, 15)
-    c.Set(x + 2, 14, 15)  # one rising in the neck
-    c.Set(x + 2, 15, 15)
-    Outline(c, [(x - 1, top - 1), (x + 5, top - 1), (x + 5, top + 7), (x + 11, top + 17), (x + 10, top + 19),
-                (x - 6, top + 19), (x - 7, top + 17), (x - 1, top + 7)])
+    c.Set(x + 2, 12, 15)  # one rising in the neck
+    c.Set(x + 2, 13, 15)
+    c.Set(x + 2, 8, 15)
 
 
 def Resolve(c):
@@ -212,14 +217,8 @@ def Draw():
     c.Rect(0, 4, 79, 39, WALL)
     Coat(c)
     Paint(c, HEAD)
-    for tip in TIPS:
-        Paint(c, tip)
-    for x in range(12, 15):
-        c.Set(x, 15, 0)
-    for x in range(10, 13):
-        c.Set(x, 22, 0)
     Flask(c)
-    for part in (PALM, THUMB, SLEEVE):
+    for part in (SLEEVE, HAND):
         Paint(c, part)
     Resolve(c)
     portrait.Nameplate(c, "Nitrile", [15, 11, 9], 1)

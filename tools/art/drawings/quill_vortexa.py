@@ -1,7 +1,8 @@
 """Quill Vortexa, the tenth and strongest opponent: a pale sorceress-scribe at
 the heart of a whirling ink vortex, which pours from the nib of her great
-quill. Three bold strands sweep round her, kept clear of the caption; her
-blue-black hair is one mass, outlined in black so it never runs into them."""
+quill. Three strands sweep round her, each tapering to a point inside the
+field the gallery shows, kept clear of the caption; her blue-black hair is
+one mass and her robe sea-green, both outlined in black against them."""
 
 import math
 
@@ -9,12 +10,11 @@ import portrait
 import shading
 from canvas import Canvas, Ramp
 
-CX, CY = 40, 19  # the eye of the vortex
+CX, CY = 40, 20  # the eye of the vortex
 SKIN = Ramp(8, 8, 7, 7, 7, 7, 15)
 NECK = Ramp(8, 8, 7, 7)
 HAIR = Ramp(0, 0, 1, 1, 9)
-ROBE = Ramp("5/0:2", 5, 5, 5, "13/5:2", 13, 13)
-STRAND_BODY, STRAND_LIT = 5, 13
+STRAND_DARK, STRAND_BODY, STRAND_LIT = 1, 5, 13
 
 
 def FaceWidth(y):
@@ -26,34 +26,50 @@ def FaceWidth(y):
     return 1 + 6 * math.sqrt(max(0.0, 1 - ((y - 16) / 12.5) ** 2))
 
 
-def Strand(c, a0, span, r0, r1, width):
-    """One swept arm of the vortex: a ribbon of violet that thickens and thins,
-    its edge towards the light (upper left) bright."""
-    steps = 220
+def Strand(c, a0, span, r0, r1, width, head=0.0):
+    """One swept arm of the vortex: a ribbon that swells and thins to a point
+    at both ends (head > 0 leaves its start blunt, where it leaves the nib),
+    outlined in black. Three tones across it: light magenta along the edge
+    that faces the light (upper left), magenta, and blue along the far edge."""
     pts = []
+    steps = int(abs(span) * max(r0, r1) * 3) + 20
     for i in range(steps + 1):
         t = i / float(steps)
         a = a0 + span * t
         r = r0 + (r1 - r0) * t
-        x, y = CX + 1.4 * r * math.cos(a), CY + 0.85 * r * math.sin(a)
-        # the strand thins away to nothing before the caption's corner
-        room = max(0.0, min(1.0, (math.hypot(max(0.0, x - 26), max(0.0, y - 8)) - 2) / 8.0))
-        pts.append((x, y, width * math.sin(math.pi * t) ** 0.7 * room))
-    for pass_ in (0, 1, 2):
-        for i in range(1, len(pts)):
-            x, y, w = pts[i]
-            px, py, _ = pts[i - 1]
-            tx, ty = x - px, y - py
-            n = math.hypot(tx, ty) or 1.0
-            nx, ny = -ty / n, tx / n
-            if nx + ny > 0:  # the normal that faces the light
-                nx, ny = -nx, -ny
-            if pass_ == 0:
-                Disc(c, x, y, w / 2.0 + 1.0, 0)
-            elif pass_ == 1 and w > 0.9:
-                Disc(c, x, y, w / 2.0, STRAND_BODY)
-            elif pass_ == 2 and w > 2.4:
-                Disc(c, x + nx * (w / 2.0 - 0.7), y + ny * (w / 2.0 - 0.7), 0.55, STRAND_LIT)
+        x, y = CX + 1.45 * r * math.cos(a), CY + 0.9 * r * math.sin(a)
+        prof = math.sin(math.pi * t) ** 0.8
+        if t < 0.5:
+            prof = max(head, prof)
+        pts.append((x, y, width / 2.0 * prof))
+    best = {}
+    for i in range(1, len(pts)):
+        x, y, h = pts[i]
+        px_, py_, _ = pts[i - 1]
+        tx, ty = x - px_, y - py_
+        n = math.hypot(tx, ty) or 1.0
+        nx, ny = -ty / n, tx / n
+        if nx + ny > 0:  # the normal that faces the light
+            nx, ny = -nx, -ny
+        for yy in range(int(y - h - 2), int(y + h + 3)):
+            for xx in range(int(x - h - 2), int(x + h + 3)):
+                d = math.hypot(xx - x, yy - y)
+                key = (xx, yy)
+                if key not in best or d - h < best[key][0]:
+                    best[key] = (d - h, (xx - x) * nx + (yy - y) * ny, h)
+    for (xx, yy), (depth, side, h) in best.items():
+        if depth <= 0.05:
+            if h >= 1.6 and side > h - 1.15:
+                colour = STRAND_LIT
+            elif h >= 2.0 and side < -(h - 1.15):
+                colour = STRAND_DARK
+            else:
+                colour = STRAND_BODY
+        elif depth <= 1.05:
+            colour = 0
+        else:
+            continue
+        c.Set(xx, yy, colour)
 
 
 def Disc(c, x, y, r, colour):
@@ -105,7 +121,7 @@ SLEEVE = [
     "KmvvvvK..",
     "KmvvvK...",
 ]
-HAND_LEGEND = {"K": 0, "W": 15, "g": 7, "G": 8, "Y": 14, "b": 6, "v": 5, "m": 13}
+HAND_LEGEND = {"K": 0, "W": 15, "g": 7, "G": 8, "Y": 14, "b": 6, "v": 3, "m": 11, "u": 1}
 
 # Her face, pale and lit from the upper left: white where it faces the light,
 # light grey on the far cheek, the shadow a narrow shape down the side of the
@@ -165,6 +181,29 @@ def Quill(c):
             c.Set(x, oy, 7)
 
 
+def DropSpecks(c, colours, x0, least=8):
+    """Scraps of the vortex left showing between her and the quill read as
+    specks: any patch of its colours right of x0 smaller than least pixels
+    goes black."""
+    seen = set()
+    for y in range(c.H):
+        for x in range(x0, c.W):
+            if (x, y) in seen or c.Get(x, y) not in colours:
+                continue
+            patch, todo = [], [(x, y)]
+            seen.add((x, y))
+            while todo:
+                px_, py_ = todo.pop()
+                patch.append((px_, py_))
+                for nx, ny in ((px_ + 1, py_), (px_ - 1, py_), (px_, py_ + 1), (px_, py_ - 1)):
+                    if (nx, ny) not in seen and c.Get(nx, ny) in colours:
+                        seen.add((nx, ny))
+                        todo.append((nx, ny))
+            if len(patch) < least:
+                for px_, py_ in patch:
+                    c.Set(px_, py_, 0)
+
+
 def Paint(c, x0, y0, rows, legend):
     for dy, line in enumerate(rows):
         for dx, ch in enumerate(line):
@@ -175,9 +214,9 @@ def Paint(c, x0, y0, rows, legend):
 def Draw():
     c = Canvas(0)
     # The vortex: three strands swept round her, the first pouring from the nib.
-    Strand(c, -0.55, 3.6, 24, 31, 5.0)
-    Strand(c, 2.15, 3.3, 20, 33, 4.2)
-    Strand(c, 4.0, 3.1, 17, 30, 3.6)
+    Strand(c, 2.0, 2.1, 15.5, 11.0, 4.0)
+    Strand(c, -1.3, 1.5, 14.0, 17.3, 3.5)
+    Strand(c, 0.6, -3.95, 19.5, 18.5, 5.5, head=0.5)
 
     # Her hair: one blue-black mass behind her face and shoulders, outlined
     # in black, lit in two strands on our left.
@@ -190,13 +229,26 @@ def Draw():
         c.Line(x0 - 2, 22, x0 - 3 + k, 33, 9)
     c.Line(51, 14, 53, 30, 1)  # the far side, just caught
 
-    # Shoulders in a deep violet robe with a gold collar.
-    # Flat cel tones: lit on the shoulder towards the light, violet, and a
-    # black outline where it meets the vortex of the same hue.
+    # Shoulders in a sea-green robe, its own hue against the violet vortex,
+    # outlined in black: light cyan where the shoulder turns to the light,
+    # cyan, and blue on the far side, each step a pixel checker wide.
     robe = [(16, 50), (22, 36), (33, 31), (47, 31), (58, 36), (64, 50)]
     c.Poly([(14, 50), (20.5, 35), (32.5, 29.5), (47.5, 29.5), (59.5, 35), (66, 50)], 0)
-    c.Poly(robe, lambda x, y: (13 if x < 20 + (y - 36) * 0.1 + 4 or (y < 35 and x < 30) else 5) if y < 42 else 0)
-    c.Line(29, 37, 27, 41, 0)  # folds
+
+    def RobeAt(x, y):
+        if y >= 42:
+            return 0
+        top = 36 - (x - 22) * 5 / 11.0 if x < 33 else 31
+        lit = (y - top) + 0.15 * (x - 22) - 0.3 * max(0, 22 - x)  # along the near shoulder's top
+        far = x - 52 + 0.35 * (y - 36)
+        chk = (x + y) % 2
+        if lit < 2.0 or (lit < 3.0 and chk):
+            return 11
+        if far > 1 or (far > 0 and chk):
+            return 1
+        return 3
+    c.Poly(robe, RobeAt)
+    c.Line(29, 37, 27, 41, 1)  # folds
     c.Line(52, 37, 54, 41, 0)
     c.Poly([(33, 31), (47, 31), (40, 42)], 0)
     c.Ellipse(40, 38, 2, 2, 13)  # an amethyst clasp
@@ -232,10 +284,7 @@ def Draw():
     Paint(c, 59, 31, SLEEVE, HAND_LEGEND)
     Quill(c)
     Paint(c, 58, HAND_TOP, HAND, HAND_LEGEND)
-    for x, y, col in ((68, 34, 13), (68, 35, STRAND_BODY), (69, 36, STRAND_BODY)):
-        c.Set(x, y, col)
-    for x, y in ((65, 37), (65, 38), (66, 38), (65, 39)):  # black where the sleeve meets the strand
-        c.Set(x, y, 0)
+    DropSpecks(c, (STRAND_DARK, STRAND_LIT, STRAND_BODY), 54)
     for col in (37, 45):  # a glint in each eye
         c.Cell(col, 10, "\u00b7", 15, 0)
     portrait.Nameplate(c, "Quill Vortexa", [15, 13, 5], 0)

@@ -11,61 +11,133 @@ import cells
 import house
 import screens
 import sources
-from canvas import Canvas
+from canvas import Canvas, Mix
 
 # Yellow lit from the upper left, brown on the shadow side and one clean
 # terminator of half blocks between them: one hue family, never red.
-TERMINATOR = 0.29  # the lighting below which the body is in shade
-FLOOR = 44  # the court's wall, top pixel; he stands on it
+CRESCENT = (0.3, 1.05)  # the lit circle's shift to the upper left and its radius, in ball radii
+BRIDGE = Mix(14, 6, 2)
+GLINT = [(1, 3, 0), (0, 0, 2)]  # whole cells (a white and a yellow pixel cannot share one): a curved streak
+HORIZON = 36  # the back wall's lit edge, one pixel
+GROUND = 41  # the floor line his soles stand on
 STARS = [(3, 1, "."), (14, 2, "+"), (29, 1, "."), (44, 3, "."), (47, 9, "+"), (5, 14, "."), (66, 14, "+"),
-         (77, 17, "."), (55, 19, "."), (2, 19, "+"), (72, 2, ".")]
+         (77, 17, "."), (55, 16, "."), (2, 17, "+"), (72, 2, ".")]
 
-GLOVE_OPEN = ["#.#.#..", "#.#.#.#", "######.", "######.", "WWWWW..", ".WWW..."]  # palm out, fingers up
-GLOVE_TILT = ["..#.#.#", ".#.#.#.", "######.", "######.", "WWWWW..", "WWWW..."]  # the same hand tipped over
-# a fist: the curled fingers as white bands with grey creases between them
-GLOVE_FIST = [".#####.", "#######", "#######", "WWWWWWW", "#######", ".WWWWW."]
-GLOVE_COLOURS = {"#": 15, "W": 7}
+# White mittens with a light grey shadow edge on the lower right, one
+# finger line and a cuff at the wrist.
+GLOVE_OPEN = ["..WW.WW..",  # palm out, fingers up, the thumb toward the body
+              ".WWWgWWW.",
+              ".WWWgWWWg",
+              ".WWWWWWWg",
+              "W.WWWWWWg",
+              "WWWWWWWWg",
+              "WWWWWWWWg",
+              ".WWWWWWg.",
+              "..gggggg.",
+              ".CCCCCCC.",
+              ".ggggggg."]
+GLOVE_OPEN_LEFT = ["..WW.WW...",  # the other hand, thumb again toward the body, lit the same way
+                   ".WWWgWWW..",
+                   ".WWWgWWWg.",
+                   ".WWWWWWWg.",
+                   ".WWWWWWg.W",
+                   ".WWWWWWWWg",
+                   ".WWWWWWWgg",
+                   "..WWWWWWg.",
+                   "..gggggg..",
+                   ".CCCCCCCg.",
+                   ".gggggggg."]
+GLOVE_TILT = ["...WW.WW.",  # the same hand tipped over, mid-wave
+              "..WWWgWWW",
+              ".WWWWgWWg",
+              ".WWWWWWWg",
+              "W.WWWWWWg",
+              "WWWWWWWWg",
+              "WWWWWWWWg",
+              ".WWWWWWg.",
+              "..gggggg.",
+              ".CCCCCCC.",
+              ".ggggggg."]
+GLOVE_COLOURS = {"W": 15, "C": 15, "g": 7}
+
+
+def Mirror(rows):
+    return [r[::-1] for r in rows]
+
+
+def Flat(rows):
+    """The open glove laid flat, fingers out to the left, thumb on top."""
+    return ["".join(r[i] for r in rows) for i in range(len(rows[0]))]
+
+
+GLOVE_FIST = Flat(GLOVE_OPEN)  # the resting hand, held out level
+
+
 SHOE = [".####..", "#######", "RRRRRRR"]
 SHOE_COLOURS = {"#": 12, "R": 4}
 
 # Pose: ball centre and radii, eyes, mouth, gloves, feet, shadow, speech.
 POSES = {
     "idle": dict(cy=27.0, rx=13.0, ry=13.0, eyes="open", mouth="smile",
-                 gloves=[(7, 28, GLOVE_FIST), (40, 11, GLOVE_OPEN)], feet=True, shadow=15,
+                 gloves=[(2, 26, GLOVE_FIST), (38, 8, GLOVE_OPEN)], feet=True, shadow=15,
                  speech=["Psst! You found my", "secret number.", "", "Any key takes you back."]),
     "wave": dict(cy=27.0, rx=13.0, ry=13.0, eyes="shut", mouth="smile",
-                 gloves=[(7, 28, GLOVE_FIST), (41, 11, GLOVE_TILT)], feet=True, shadow=15,
+                 gloves=[(2, 26, GLOVE_FIST), (38, 8, GLOVE_TILT)], feet=True, shadow=15,
                  speech=["Psst! You found my", "secret number.", "", "Any key takes you back."]),
     "crouch": dict(cy=30.0, rx=15.0, ry=10.0, eyes="squeeze", mouth="flat",
-                   gloves=[(4, 32, GLOVE_FIST), (46, 32, GLOVE_FIST)], feet=True, shadow=17,
+                   gloves=[(1, 31, GLOVE_FIST), (44, 31, Mirror(GLOVE_FIST))], feet=True, shadow=17,
                    speech=["Watch this..."]),
     "jump": dict(cy=17.0, rx=12.0, ry=14.0, eyes="open", mouth="oh",
-                 gloves=[(7, 4, GLOVE_OPEN), (40, 4, GLOVE_OPEN)], feet=True, shadow=9,
+                 gloves=[(6, 2, GLOVE_OPEN_LEFT), (39, 2, GLOVE_OPEN)], feet=True, shadow=9,
                  speech=["BOING!"]),
     "land": dict(cy=27.0, rx=13.0, ry=13.0, eyes="open", mouth="grin",
-                 gloves=[(4, 20, GLOVE_OPEN), (45, 20, GLOVE_OPEN)], feet=True, shadow=15,
+                 gloves=[(3, 21, GLOVE_OPEN_LEFT), (44, 21, GLOVE_OPEN)], feet=True, shadow=15,
                  speech=["Ta-da!"]),
 }
 CX = 28.0
 
 
+def Lit(u, v):
+    """True where the light reaches, in the ball's own unit coordinates: the
+    shadow is the crescent left outside a circle shifted to the upper left,
+    so it hugs the lower right and never reaches the face."""
+    return (u + CRESCENT[0]) ** 2 + (v + CRESCENT[0]) ** 2 <= CRESCENT[1] ** 2
+
+
 def Ball(c, cx, cy, rx, ry):
-    """The body in two tones, cel fashion: yellow where the light falls,
-    brown past the terminator, judged pixel by pixel so the terminator is a
-    curve of half blocks; a glint on the upper left."""
-    light = (-0.55, -0.65, 0.52)
-    n = math.sqrt(sum(v * v for v in light))
+    """The body in two tones, cel fashion: yellow where the light falls, a
+    brown crescent on the lower right, judged pixel by pixel so the
+    terminator is a curve of half blocks; where the curve steps sideways
+    inside one cell, that cell alone is a \u2592 bridge. A glint on the upper left."""
+    inside = lambda x, y: ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0
     for y in range(int(cy - ry) - 1, int(cy + ry) + 2):
         for x in range(int(cx - rx) - 1, int(cx + rx) + 2):
-            dx, dy = (x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry
-            if dx * dx + dy * dy > 1.0:
+            if inside(x + 0.5, y + 0.5):
+                c.Set(x, y, 14 if Lit((x + 0.5 - cx) / rx, (y + 0.5 - cy) / ry) else 6)
+    # no lone pixel of either tone where the two circles meet at a slant
+    for y in range(int(cy - ry) - 1, int(cy + ry) + 2):
+        for x in range(int(cx - rx), int(cx + rx) + 1):
+            here, left, right = c.Get(x, y), c.Get(x - 1, y), c.Get(x + 1, y)
+            if here in (6, 14) and left == right and left in (6, 14) and left != here:
+                c.Set(x, y, left)
+            elif here == 14 and c.Get(x, y + 1) not in (6, 14) and 6 in (left, right):
+                c.Set(x, y, 6)  # the rim at the bottom stays in shade
+    # bridges: cells whose two pixels agree although the terminator splits them left from right
+    n = 6
+    for row in range(int(cy - ry) // 2, int(cy + ry) // 2 + 1):
+        for x in range(int(cx - rx), int(cx + rx) + 1):
+            y = 2 * row
+            if c.Get(x, y) != c.Get(x, y + 1) or c.Get(x, y) not in (6, 14):
                 continue
-            nz = math.sqrt(max(0.0, 1.0 - min(1.0, dx * dx + dy * dy)))
-            lam = max(0.0, (dx * light[0] + dy * light[1] + nz * light[2]) / n)
-            c.Set(x, y, 14 if lam >= TERMINATOR else 6)
-    gx, gy = int(cx - rx * 0.45), int((cy - ry * 0.55) // 2 * 2)
-    gy = min(gy, int((cy - ry * 0.25) // 2 * 2) - 4)  # a row clear of the eyes
-    c.Rect(gx, gy, gx + 2, gy + 1, 15)
+            lit = [Lit((x + (i + 0.5) / n - cx) / rx, (y + (j + 0.5) * 2 / n - cy) / ry)
+                   for i in range(n) for j in range(n) if inside(x + (i + 0.5) / n, y + (j + 0.5) * 2 / n)]
+            rim = not (inside(x - 0.5, y + 1) and c.Get(x + 2, y) == 6 and c.Get(x + 2, y + 1) == 6)
+            if len(lit) == n * n and not rim and 0.3 <= sum(lit) / len(lit) <= 0.7 and c.Get(x, y - 1) != BRIDGE:
+                c.Set(x, y, BRIDGE)
+                c.Set(x, y + 1, BRIDGE)
+    gx, gy = int(cx - rx * 0.5), int((cy - ry * 0.62) // 2 * 2)
+    for x0, x1, yy in GLINT:
+        c.Rect(gx + x0, gy + yy, gx + x1, gy + yy + 1, 15)
 
 
 def Face(c, cx, cy, rx, ry, eyes, mouth):
@@ -101,14 +173,14 @@ def Face(c, cx, cy, rx, ry, eyes, mouth):
 def Draw(pose):
     p = POSES[pose]
     c = Canvas(0)
-    house.Sky(c, (19, 1, 1, 0, 0))
+    # a plain night sky over the court: the back wall's lit edge, then the floor in flat blue
+    c.Rect(0, HORIZON, 79, HORIZON, 9)
+    c.Rect(0, HORIZON + 1, 79, 49, 1)
     house.Stars(c, STARS)
-    house.Wall(c, 0, 79, FLOOR)
-    house.Fill(c, 24, 25, 0)
-    # his shadow on the court, smaller the higher he is
+    # his shadow on the floor, smaller the higher he is
     w = p["shadow"]
-    c.Rect(int(CX) - w, FLOOR - 1, int(CX) + w - 1, FLOOR - 1, 1)
-    c.Rect(int(CX) - w + 3, FLOOR - 2, int(CX) + w - 4, FLOOR - 2, 1)
+    for dy, inset in ((-1, 3), (0, 0), (1, 1), (2, 5)):
+        c.Rect(int(CX) - w + inset, GROUND + dy, int(CX) + w - 1 - inset, GROUND + dy, 0)
     cx, cy, rx, ry = CX, p["cy"], p["rx"], p["ry"]
     bottom = int(cy + ry)
     if p["feet"]:

@@ -1,6 +1,6 @@
 """The closing picture, left on the terminal when the game ends: the logo,
-the ball setting like a striped sun behind the court's wall,
-with both paddles standing by, the farewell, and on row 16 the hidden inputs. Rows 17-25 are
+the game's ball at rest on the court's wall between
+the two paddles, a blank row, the farewell, and on row 16 the hidden inputs. Rows 17-25 are
 blank, light grey on black: the shell's prompt follows from row 18."""
 
 import cells
@@ -15,34 +15,39 @@ STARS = [(3, 8, "."), (11, 10, "+"), (16, 8, "."), (6, 12, "."), (27, 9, "."), (
          (64, 11, "+"), (70, 8, "."), (76, 10, "."), (79, 12, "+")]
 
 
-HORIZON = 27  # the wall, one light pixel under row 14: the sun stands on it
-# The setting sun, a half disc twenty pixels wide and eleven high, drawn by
-# hand so that its rim steps evenly: solid yellow on top, then thin bands of
-# yellow, light red and red, cut by black slits that widen towards the wall
-# (one pixel, one, then two). Every colour change falls on
-# a cell's edge or a slit, so no cell holds two bright colours.
-SUN = [".......YYYYYY.......",
-       ".....YYYYYYYYYY.....",
-       "....YYYYYYYYYYYY....",
-       "...YYYYYYYYYYYYYY...",
-       "....................",
-       "..YYYYYYYYYYYYYYYY..",
-       "....................",
-       ".LLLLLLLLLLLLLLLLLL.",
-       "....................",
-       "....................",
-       "RRRRRRRRRRRRRRRRRRRR"]
+HORIZON = 25  # the court's far wall, one light pixel at the foot of row 13
+# The game's ball at rest on the wall, eight pixels round, lit from the upper
+# left: yellow with a brown crescent on its shadow side under one curved
+# terminator. The glint is a whole cell of white laid on later (white and
+# yellow never share a cell), and one shaded cell bridges the terminator.
+BALL = ["..YYYY..",
+        ".YYYYYY.",
+        "YYYYYYYY",
+        "YYYYYYYB",
+        "YYYYYYYB",
+        "YYYYYYBB",
+        ".YYYBBB.",
+        "..BBBB.."]
+BALL_AT = (36, HORIZON - len(BALL))
+PADDLES = (22, 56)
 
 
 def Draw():
     c = Canvas(0)
     house.Stars(c, STARS)
     house.Logo(c, "TEXTRALLY", 2)
-    house.Sprite(c, 30, HORIZON - len(SUN), SUN, {"Y": 14, "L": 12, "R": 4})
-    c.Rect(0, HORIZON, 79, HORIZON, 9)  # the court's far wall
-    for x in (22, 56):
-        house.Paddle(c, x, 19, HORIZON - 1)
-        c.Set(x, HORIZON - 1, 9)  # its foot shaded on the wall's light blue
+    for x in PADDLES:
+        house.Paddle(c, x, BALL_AT[1], HORIZON - 1)
+        c.Set(x, HORIZON - 1, 9)  # its foot shaded, so its cell holds one bright colour
+    c.Rect(0, HORIZON, 79, HORIZON, 9)
+    # the shadows the light from the upper left throws on the wall's lit edge
+    bx, by = BALL_AT
+    c.Rect(bx + 4, HORIZON, bx + 11, HORIZON, 1)
+    for x in PADDLES:
+        c.Rect(x + 2, HORIZON, x + 4, HORIZON, 1)
+    house.Sprite(c, bx, by, BALL, {"Y": 14, "B": 6})
+    c.Cell(bx + 3, (by + 1) // 2 + 1, "\u2588", 15, 0)  # the glint
+    c.Cell(bx + 7, (by + 3) // 2 + 1, "\u2592", 14, 6)  # the terminator's bridge
     c.Text((80 - len(FAREWELL)) // 2 + 1, 15, FAREWELL, 15, 0)
     c.Text((80 - len(HIDDEN)) // 2 + 1, 16, HIDDEN, 3, 0)
     return c

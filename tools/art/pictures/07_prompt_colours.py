@@ -1,7 +1,7 @@
 """The prompt-colour screen: COLOURS in the logo's face, the letters in
-five hues in turn, the colour bar on row 14 with room for the marker under it, the
+five hues in turn over a lip of their dark tones, the colour bar on row 14 with room for the marker under it, the
 sample's row 18 and the test prompt's row 20 left blank from column 16,
-the night horizon below and the grey menu panel."""
+the court's flat blue edge below and the grey menu panel."""
 
 import cells
 import house
@@ -10,12 +10,11 @@ import screens
 import sources
 from canvas import Canvas
 
-# One hue per letter, banded like the logo (white top, the bright hue, its dark
-# tone), with the logo's blue side.
-# No light blue: against the blue side it would melt into its own shadow.
+# One hue per letter, banded like the logo (white top, then the bright hue),
+# and under each letter's foot a one-pixel lip in its dark tone: the counters
+# and the gaps between the letters stay black.
 HUES = [(12, 4), (14, 6), (10, 2), (11, 3), (13, 5), (12, 4), (14, 6)]
-# Wider gaps where the R's leg and the U's side would reach the next letter.
-KERN = {"UR": 2, "RS": 3}
+TOP = 2  # the letters' top pixel, a cell of black above them
 STARS = [(3, 1, "."), (18, 1, "+"), (44, 1, "."), (59, 1, "."), (2, 10, "+"), (57, 11, "."),
          (8, 16, "."), (52, 17, "+"), (4, 21, "."), (47, 22, ".")]
 SUBTITLE = "the three colours of the press-any-key prompt"
@@ -23,19 +22,33 @@ HINT = "left and right pick a colour, enter keeps it"
 FREE = [(19, 15, 18, 0),   # the marker under the bar
         (16, 18, 25, 0),   # the sample
         (16, 20, 25, 0)]   # the test prompt
+FLOOR = 45  # the court's lit edge, the foot of row 23; flat blue below it
+
+
+def Title(c, text, gap=2):
+    face = lettering.BIG
+    width = sum(len(face[ch][0]) for ch in text) + gap * (len(text) - 1)
+    x = (62 - width) // 2
+    for ch, (hi, lo) in zip(text, HUES):
+        rows = face[ch]
+        bands = [15] * 4 + [hi] * (len(rows) - 4)
+        for ry, line in enumerate(rows):
+            for rx, bit in enumerate(line):
+                if bit != "#":
+                    continue
+                c.Set(x + rx, TOP + ry, bands[ry])
+                if ry == len(rows) - 1:
+                    c.Set(x + rx, TOP + ry + 1, lo)
+        x += len(rows[0]) + gap
 
 
 def Draw():
     c = Canvas(0)
-    house.Sky(c, (22, 1, 1, 1, 0))
     house.Stars(c, STARS)
-    bands = [([15, 15, 15, 15, hi, hi, hi, hi, lo, lo, lo, lo], house.LOGO_DEPTH) for hi, lo in HUES]
-    house.Letter(c, letters_face(), "COLOURS", 2, span=(0, 62), colours=bands, gap=1, kern=KERN)
+    Title(c, "COLOURS")
+    c.Rect(0, FLOOR, 61, FLOOR, 9)
+    c.Rect(0, FLOOR + 1, 61, 49, 1)
     return c
-
-
-def letters_face():
-    return lettering.BIG
 
 
 def Screen():
@@ -43,9 +56,9 @@ def Screen():
     for row in range(10, 22):
         screens.Blank(screen, 1, 62, row)
     screen.Text(32 - len(SUBTITLE) // 2, 9, SUBTITLE, 3, 0)
-    screen.Text(28 - len(HINT) // 2, 12, HINT, 8, 0)
-    screen.Text(8, 18, "sample", 8, 0)
-    screen.Text(10, 20, "test", 8, 0)
+    screen.Text(28 - len(HINT) // 2, 12, HINT, 7, 0)
+    screen.Text(8, 18, "sample", 7, 0)
+    screen.Text(10, 20, "test", 7, 0)
     house.Panel(screen)
     screen.Canonical()
     for col in range(18, 38):  # a shelf over the bar, open below for the marker

@@ -1,8 +1,8 @@
-"""The game-colour screen: GAME COLOURS in a small face of its own, each
-letter lit white on top into one of the prompt-colour screen's hues, a pixel
-of sky above it, over the colour bar on row 4; the marker's row 5 and the
-sample field (rows 6-23, columns 1-60) left black for the game's walls,
-paddles and ball; a hint under the field and the grey menu panel."""
+"""The game-colour screen: a bevelled title plaque on rows 1-3 (GAME in
+white, COLOURS in the prompt-colour screen's hues, a colour chip at each
+end) over the colour bar on row 4; the marker's row 5 and the sample field
+(rows 6-23, columns 1-60) left black for the game's walls, paddles and
+ball; a hint under the field and the grey menu panel."""
 
 import cells
 import house
@@ -10,57 +10,44 @@ import screens
 import sources
 from canvas import Canvas
 
-TITLE = "GAME COLOURS"
 HINT = "left and right pick a colour, enter keeps it"
 FREE = [(24, 5, 18, 0)] + [(1, row, 60, 0) for row in range(6, 24)]
-# The title's own face, five pixels high with even one-pixel strokes, so it
-# stands between a pixel of sky and the colour bar on row 4.
-FACE = {
-    "G": [".###", "#...", "#.##", "#..#", ".###"],
-    "A": [".##.", "#..#", "####", "#..#", "#..#"],
-    "M": ["#...#", "##.##", "#.#.#", "#...#", "#...#"],
-    "E": ["####", "#...", "###.", "#...", "####"],
-    "C": [".###", "#...", "#...", "#...", ".###"],
-    "O": [".##.", "#..#", "#..#", "#..#", ".##."],
-    "L": ["#...", "#...", "#...", "#...", "####"],
-    "U": ["#..#", "#..#", "#..#", "#..#", ".##."],
-    "R": ["###.", "#..#", "###.", "#..#", "#..#"],
-    "S": [".###", "#...", ".##.", "...#", "###."],
-}
-# The prompt-colour screen's hues in the same order, each letter lit white
-# on its top pixel, then its bright hue, its foot in its dark tone.
-HUES = [(12, 4), (14, 6), (10, 2), (11, 3), (13, 5)]
-GAP, SPACE = 1, 3
+# The title plaque on rows 1-3: a blue face raised in a frame lit from the
+# upper left (a light cyan rim on its top and left, a cyan one on its bottom
+# and right), a half cell of black above it and under it, so it neither
+# touches the screen's edge nor the colour bar on row 4.
+PLAQUE = (14, 48)  # its first and last column
+# GAME in white, COLOURS letter by letter in the prompt-colour screen's hues.
+WORD = [("G", 15), ("A", 15), ("M", 15), ("E", 15), (" ", 0),
+        ("C", 12), ("O", 14), ("L", 10), ("O", 11), ("U", 13), ("R", 12), ("S", 14)]
+# A colour chip at each end of the face: the game's own court colours.
+CHIPS = [(16, 9), (17, 14), (45, 14), (46, 9)]
+LIT, SHADE, FACE = 11, 3, 1
 
 
-def TitleWidth():
-    return sum(len(FACE[ch][0]) + GAP if ch != " " else SPACE - GAP for ch in TITLE) - GAP
-
-
-def Title(c, x, y):
-    k = 0
-    for ch in TITLE:
-        if ch == " ":
-            x += SPACE - GAP
-            continue
-        hi, lo = HUES[k % len(HUES)]
-        bands = [15, hi, hi, hi, lo]
-        for dy, line in enumerate(FACE[ch]):
-            for dx, pixel in enumerate(line):
-                if pixel == "#":
-                    c.Set(x + dx, y + dy, bands[dy])
-        x += len(FACE[ch][0]) + GAP
-        k += 1
-
-
-def Draw():
-    c = Canvas(0)
-    Title(c, (62 - TitleWidth()) // 2, 1)
-    return c
+def Plaque(screen):
+    left, right = PLAQUE
+    for col in range(left, right + 1):
+        screen.Put(col, 1, "\u2584", SHADE if col == right else LIT, 0)
+        screen.Put(col, 2, " ", 7, FACE)
+        screen.Put(col, 3, "\u2580", LIT if col == left else SHADE, 0)
+    screen.Put(left, 2, "\u258c", LIT, FACE)
+    screen.Put(right, 2, "\u2590", SHADE, FACE)
+    spaced = []
+    for ch, fg in WORD:
+        spaced += [(ch, fg), (" ", 0)]
+    spaced = spaced[:-1]  # one blank between letters, three between the words
+    col = (left + right + 1 - len(spaced)) // 2
+    for k, (ch, fg) in enumerate(spaced):
+        if ch != " ":
+            screen.Put(col + k, 2, ch, fg, FACE)
+    for col, fg in CHIPS:
+        screen.Put(col, 2, "\u25a0", fg, FACE)
 
 
 def Screen():
-    screen = Draw().ToScreen("game colours")
+    screen = Canvas(0).ToScreen("game colours")
+    Plaque(screen)
     for row in range(4, 26):
         screens.Blank(screen, 1, 62, row)
     screen.Text(31 - len(HINT) // 2, 25, HINT, 7, 0)

@@ -2,6 +2,8 @@
 KAZOO! in party colours, a brass kazoo blowing notes, a dozen pieces of
 confetti, and a message. Nothing is written over it; any key ends it."""
 
+import math
+
 import canvas
 import cells
 import house
@@ -12,53 +14,68 @@ KAZOO_ROWS = [15, 15, 14, 14, 14, 14, 14, 14, 12, 12, 12, 12]
 KAZOO_DEPTH = [5, 0]
 MESSAGE = "you found the kazoo!   toot toot!"
 HINT = "(any key ends the party)"
+NOTES = [(68, 11), (74, 16), (70, 32), (76, 36)]
 
 
-MOUTH_X, TIP_X = 12, 57  # the mouth end (left) and the narrow end the buzz leaves
-CAP = ["..yyyy..",
-       ".yyyyyy.",
-       ".yyyyyy.",
-       "bbbbbbbb",
-       ".ybbbbb.",
-       ".ybbbbb."]
-CAP_X, CAP_Y = 34, 20
+# The kazoo lies on a diagonal, its wide mouth end low on the left and its
+# narrow end high on the right: its top edge rises a pixel every four
+# columns, its underside a pixel every three, so it tapers and every step of
+# each edge is the same length.
+X0, X1 = 12, 56           # the mouth end's column and the narrow end's
+TOP0, BOTTOM0 = 29, 40    # the edges at the mouth end
+BROWN = 4                 # the shaded underside, as thick all along
 
 
-def Edges(x):
-    """The tube's top and bottom pixel rows at column x: wide and round at
-    the mouth end, tapering straight to the narrow end."""
-    t = (x - MOUTH_X) / float(TIP_X - MOUTH_X)
-    top = 24 + 3.0 * t
-    bottom = 35 - 3.0 * t
-    if x < MOUTH_X + 2:  # the mouth end's rounded rim
-        top, bottom = top + (MOUTH_X + 2 - x), bottom - (MOUTH_X + 2 - x)
-    return int(round(top)), int(round(bottom))
+def Top(x):
+    return TOP0 - (x - X0) // 4
+
+
+def Bottom(x):
+    return BOTTOM0 - (x - X0) // 3
 
 
 def Kazoo(c):
-    """A brass kazoo seen from the side, lit from the upper left: a tube wide
-    at the mouth end that tapers to the narrow end, yellow over a brown
-    underside, one white streak along its top on whole cell rows, a black
-    mouth opening at the wide end, and the small round resonator cap on top.
-    No cell holds two bright colours."""
-    for x in range(MOUTH_X, TIP_X + 1):
-        top, bottom = Edges(x)
+    """A brass kazoo lit from the upper left: yellow with a brown underside
+    under one terminator that runs with the tube, a white glint of whole
+    cells along its top, the mouth end an upright oval rim round a black
+    opening, the narrow end rounded, and the round resonator cap on top."""
+    for x in range(X0, X1 + 1):
+        top, bottom = Top(x), Bottom(x)
+        if x == X1:  # the narrow end's rounded corners
+            top, bottom = top + 1, bottom - 1
         for y in range(top, bottom + 1):
-            t = (y - top) / float(bottom - top)
-            c.Set(x, y, 14 if t < 0.7 else 6)
-    # the streak: one whole cell row under the lit top, clear of the cap
-    c.Rect(MOUTH_X + 7, 26, CAP_X + 6, 27, 15)
-    # a seam ring behind the mouth end, in the tube's own dark
-    top, bottom = Edges(MOUTH_X + 4)
-    for y in range(top + 1, bottom):
-        c.Set(MOUTH_X + 4, y, 6)
-    # the narrow end's rim and opening
-    top, bottom = Edges(TIP_X)
-    c.Rect(TIP_X + 1, top - 1, TIP_X + 1, bottom + 1, 6)
-    c.Rect(TIP_X + 1, top + 1, TIP_X + 1, bottom - 1, 0)
-    c.Set(TIP_X + 1, top - 1, 14)
-    c.Set(TIP_X + 1, top, 14)
-    house.Sprite(c, CAP_X, CAP_Y, CAP, {"y": 14, "W": 15, "b": 6})
+            c.Set(x, y, 6 if y > bottom - BROWN else 14)
+    for x in range(X0 + 8, X0 + 16):  # the glint, one cell row under the lit top
+        row = (Top(x) + 2) // 2
+        c.Set(x, 2 * row, 15)
+        c.Set(x, 2 * row + 1, 15)
+    # the mouth end seen a little from the side: a brown rim, a black opening
+    house.Sprite(c, X0 - 3, TOP0, MOUTH, {"b": 6, "y": 14, "k": 0})
+    house.Sprite(c, CAP_X, Top(CAP_X + 4) - len(CAP) + 2, CAP, {"y": 14, "b": 6})
+
+
+MOUTH = [".bbb.",
+         "bbkbb",
+         "bkkkb",
+         "bkkkb",
+         "bkkkb",
+         "bkkkb",
+         "bkkkb",
+         "bkkkb",
+         "bkkkb",
+         "bkkkb",
+         "bbkbb",
+         ".bbb."]
+CAP_X = 30
+# An upright drum: its lit top face, a brown ridge, and its side lit on the
+# left and shaded on the right, down into the tube.
+CAP = [".yyyyyy.",
+       "yyyyyyyy",
+       "yyyyyyyy",
+       "bbbbbbbb",
+       "yyyyybbb",
+       "yyyyybbb",
+       "yyyyybbb"]
 
 
 def Note(c, x, y, colour):
@@ -69,42 +86,44 @@ def Note(c, x, y, colour):
     c.Set(x + 4, y - 3, colour)
 
 
-def Waves(c):
-    """The buzz leaving the bell: three arcs that grow and fade, light cyan,
-    cyan, blue; each a column of left half cells with its ends a half cell
-    back."""
-    for col, half, colour in ((61, 1, 11), (64, 2, 3), (67, 3, 1)):
-        for row in range(15 - half, 16 + half):
-            if abs(row - 15) == half:
-                c.Cell(col - 1, row, "\u2590", colour, 0)
-            else:
-                c.Cell(col, row, "\u258c", colour, 0)
+def Waves(c, tip):
+    """The buzz leaving the narrow end: three arcs that grow outwards along
+    the tube's line, light cyan, light magenta, yellow."""
+    ax, ay = 4 / math.hypot(4, 1), -1 / math.hypot(4, 1)
+    for radius, colour in ((3.5, 11), (6.5, 13), (9.5, 14)):
+        for y in range(17, 50):  # under the logo
+            for x in range(40, 80):
+                dx, dy = x + 0.5 - tip[0], y + 0.5 - tip[1]
+                d = math.hypot(dx, dy)
+                if abs(d - radius) < 0.55 and (dx * ax + dy * ay) > 0.7 * d:
+                    c.Set(x, y, colour)
 
 
-# About a dozen confetti pieces in three hues, placed by hand in a loose,
-# tilted scatter clear of the logo, the kazoo, the notes and the texts.
-CONFETTI = [
-    (5, 2, "\u2584\u2584", 13), (11, 5, "\u2590", 11), (3, 9, "\u2580", 14), (14, 11, "\u2584", 13),
-    (4, 16, "\u258c", 11), (6, 22, "\u2580\u2580", 14), (15, 24, "\u2584", 13), (30, 11, "\u2590", 14),
-    (54, 11, "\u2580", 11), (70, 2, "\u2584\u2584", 14), (76, 15, "\u258c", 13), (66, 23, "\u2580", 11),
-    (75, 24, "\u2584\u2584", 14),
-]
+# Nine confetti streamers in five hues, little ribbons of pixels two and
+# three cells long, kept to the sides clear of the logo, the kazoo, the
+# notes and the texts.
+CURL = [".##", "#..", ".#.", "..#", "##."]
+WAVE = ["#...", ".#.#", "..#."]
+TWIST = ["#.", ".#", "#.", ".#"]
+CONFETTI = [(4, 3, CURL, 13), (8, 12, WAVE, 11), (3, 18, TWIST, 14), (3, 27, CURL, 10), (3, 40, WAVE, 12),
+            (74, 2, WAVE, 10), (77, 22, TWIST, 11), (70, 42, CURL, 13), (64, 34, TWIST, 14)]
 
 
 def Confetti(c):
-    for col, row, glyphs, fg in CONFETTI:
-        c.Text(col, row, glyphs, fg, 0)
+    for x, y, piece, fg in CONFETTI:
+        house.Sprite(c, x, y, piece, {"#": fg})
 
 
 def Draw():
     c = Canvas(0)
     x, width = house.Logo(c, "KAZOO!", 2, rows=KAZOO_ROWS, depth=KAZOO_DEPTH)
     Kazoo(c)
-    Waves(c)
-    for i, (nx, ny) in enumerate(((65, 21), (70, 12), (75, 19), (74, 6))):
+    tip = (X1 + 1, (Top(X1) + Bottom(X1)) / 2.0 + 0.5)
+    Waves(c, tip)
+    for i, (nx, ny) in enumerate(NOTES):
         Note(c, nx, ny, (11, 15, 13, 14)[i])
-    c.Text((80 - len(MESSAGE)) // 2 + 1, 21, MESSAGE, 15, 0)
-    c.Text((80 - len(HINT)) // 2 + 1, 23, HINT, 8, 0)
+    c.Text((80 - len(MESSAGE)) // 2 + 1, 23, MESSAGE, 15, 0)
+    c.Text((80 - len(HINT)) // 2 + 1, 25, HINT, 8, 0)
     Confetti(c)
     return c
 

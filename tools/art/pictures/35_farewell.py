@@ -30,22 +30,37 @@ MOON = ["....WWWW....",
         "..GGGGGDDD..",
         "....DDDD...."]
 
-# The ball's tail, from the ball back towards the paddle: runs of columns
-# and the colours of their pixels from the top down. The top edge climbs a
-# pixel every two columns (the runs are whole pairs of columns), so every step
-# is the same length; the tail loses a pixel of its underside at each run and
-# darkens from yellow over brown to red.
-BALL = (52, 15)
-TAIL = [(8, [14, 14, 6]), (10, [14, 6]), (10, [6]), (10, [4])]
+# The ball's flight from the left paddle towards the moon: a rising curve
+# through the lower half, under the last word and clear of it, its trail
+# tapering from three pixels behind the ball to one at the paddle and fading
+# from yellow over brown to red.
+TAIL = (12, 35)       # where the trail begins, over the left paddle
+HEAD = (48, 22)       # the trail's end, tucked under the ball
+BALL_AT = (47, 16)    # the ball's top-left pixel, eight pixels round
+# Lit from the upper left: the glint a whole cell of white (white and yellow
+# never share a cell), a brown crescent on the lower right.
+BALL = ["..YYYY..",
+        ".YYYYYY.",
+        "YWYYYYYY",
+        "YWYYYYYB",
+        "YYYYYYYB",
+        "YYYYYYBB",
+        ".YYYBBB.",
+        "..BBBB.."]
+
+
+def FlightY(x):
+    t = (x - TAIL[0]) / float(HEAD[0] - TAIL[0])
+    return TAIL[1] + (HEAD[1] - TAIL[1]) * (0.35 * t + 0.65 * t * t)
 
 
 def Tail(c):
-    col, top = BALL[0] - 1, BALL[1] + 1
-    for length, colours in TAIL:
-        for _ in range(length):
-            for k, colour in enumerate(colours):
-                c.Set(col, top + (BALL[0] - 1 - col) // 2 + k, colour)
-            col -= 1
+    for x in range(TAIL[0], HEAD[0] + 1):
+        t = (x - TAIL[0]) / float(HEAD[0] - TAIL[0])
+        width = 1 + int(2.99 * t)
+        colour = 4 if t < 0.3 else 6 if t < 0.65 else 14
+        top = int(round(FlightY(x) - width / 2.0))
+        c.Rect(x, top, x, top + width - 1, colour)
 
 
 def Draw():
@@ -59,8 +74,7 @@ def Draw():
     house.Paddle(c, 8, 33, 41)
     house.Paddle(c, 70, 33, 41)
     Tail(c)  # from the left paddle, rising to the moon
-    house.Ball(c, *BALL)
-    c.Set(BALL[0], BALL[1] + 3, 6)  # the ball's underside runs on into the tail's
+    house.Sprite(c, BALL_AT[0], BALL_AT[1], BALL, {"W": 15, "Y": 14, "B": 6})
     return c
 
 
