@@ -100,10 +100,12 @@ TEST_P(EveryPicture, IsValidAndLeavesItsPlacesFree) {
         }
         for (int column = 28; column <= 56; ++column) black(column, 25, "prompt row");
     }
-    // The name entry: request and name from column 52 of rows 5 and 8, on grey.
+    // The name entry: request and name from column 52 of rows 5 and 8, on grey
+    // (the longest request and a full name end by column 73; the board's right
+    // edge stands on column 80).
     if (n == 11)
         for (const int row : {5, 8})
-            for (int column = 52; column <= 80; ++column) {
+            for (int column = 52; column <= 79; ++column) {
                 EXPECT_TRUE(v.Blank(column, row)) << column << "," << row;
                 EXPECT_EQ(v.Attr(column, row) >> 4, 7) << column << "," << row;
             }

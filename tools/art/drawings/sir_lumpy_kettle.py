@@ -43,21 +43,23 @@ HELM = [
 ]
 HELM_COLOURS = {"K": 0, "W": 15, "L": 7, "D": 8, "Y": 14, "r": 12, "R": 4}
 
-# The ladle's bowl held up like a mace head, its hollow facing up.
-BOWL_AT = (9, 4)
+# The soup ladle raised like a mace: a deep round bowl, its hollow facing
+# up, on the end of a long handle that leans down to his fist.
+BOWL_AT = (19, 4)
 BOWL = [
-    ".KKKKKKKKKKK.",
-    "KWWLLLLLLLLLK",
-    "KLDDDDDDDDDLK",
-    "KLLLLLLLLLDDK",
-    ".KWWLLLLLDDK.",
-    "..KWLLLLDDK..",
-    "...KKKKKKK...",
+    ".KKKKKKKKK.",
+    "KWDDDDDDDLK",
+    "KWWLLLLLLDK",
+    "KWLLLLLLLDK",
+    "KWLLLLLLDDK",
+    ".KWLLLLDDK.",
+    "..KLLLDDK..",
+    "...KKKKK...",
 ]
 
 # The ladle arm: the fist gripping the handle, the forearm down to the
 # elbow, the upper arm in to the pauldron on his shoulder.
-ARM_AT = (11, 17)
+ARM_AT = (12, 17)
 ARM = [
     "..KKKKKKK..........",
     ".KWWWWLLDK.........",
@@ -83,7 +85,7 @@ FOOT = [
     "KKKKKKKKK",
 ]
 
-CX, CY, RX, RY = 40, 28.5, 17.5, 9.0  # the kettle's belly
+CX, CY, RX, RY = 40, 28.5, 16.5, 9.0  # the kettle's belly
 
 
 def Sprite(c, at, rows, colours):
@@ -105,9 +107,17 @@ def InBelly(x, y):
 
 
 def BellyTone(x, y):
-    """Light red where the shoulder faces the light, red for the rest."""
-    lx, ly = (x - 33.5) / 12.5, (y - 23.5) / 6.2
-    return 12 if lx * lx + ly * ly < 1.0 else 4
+    """A round pot under the light from the upper left: light red on the lit
+    shoulder, a one-pixel checker where it turns into red, red for the body
+    and magenta in one band along the far lower edge."""
+    lx, ly = (x - 31.0) / 10.0, (y - 22.5) / 6.0
+    d = lx * lx + ly * ly
+    if d < 0.85:
+        return 12
+    if d < 1.08:
+        return 12 if (x + y) % 2 == 0 else 4
+    fx, fy = (x - CX) / RX, (y - CY) / RY
+    return 5 if fx * 0.75 + fy * 0.66 > 0.86 else 4
 
 
 def Tube(c, pts, width, ramp):
@@ -179,27 +189,22 @@ def Draw():
     spout = []
     for i in range(41):
         t = i / 40.0
-        spout.append((54 + 10.5 * t, 29 - 12.5 * t - 2.2 * math.sin(t * math.pi), 5.6 - 2.8 * t))
+        spout.append((53 + 8.5 * t, 29 - 12.5 * t - 2.2 * math.sin(t * math.pi), 5.6 - 2.8 * t))
     for x, y, w in spout:
         c.Line(x, y, x, y, K, width=w + 1.8)
     for x, y, w in spout:
         c.Line(x, y, x, y, 4, width=w)
     for x, y, w in spout[4:-2]:
         c.Set(x - 0.4, y - w * 0.42, 12)  # its lit top edge
-    c.Rect(63, 15, 66, 15, 12)  # the mouth's lit lip
-    c.Rect(64, 16, 66, 16, K)   # and its dark opening
+    c.Rect(60, 15, 63, 15, 12)  # the mouth's lit lip
+    c.Rect(61, 16, 63, 16, K)   # and its dark opening
 
     # The belly, over the spout's root, with a clean dark rim on the halo.
     c.Rect(18, 19, 62, 39, lambda x, y: BellyTone(x, y) if InBelly(x, y) else None)
     Rim(c, lambda x, y: 0 <= x < 80 and 0 <= y < 50 and InBelly(x, y))
     c.Rect(29, 22, 30, 23, 15)  # the glint on the lit shoulder, one whole cell
-    for x, y in ((36, 27), (37, 27), (35, 26), (38, 28)):  # a dent in the light: its shadowed hollow
-        c.Set(x, y, 4)
-    for x, y in ((46, 33), (47, 33), (48, 32)):  # a dent in the shadow: its lit lower edge
-        c.Set(x, y, 12)
-
     # The lid ring he wears the helm on.
-    c.Rect(29, 18, 51, 19, lambda x, y: 12 if x < 38 else 4)
+    c.Rect(29, 18, 51, 19, lambda x, y: 12 if x < 36 else 4 if x < 46 else 5)
     c.Rect(28, 20, 52, 20, K)
 
     # Tin sabatons under the belly.
@@ -219,22 +224,40 @@ def Draw():
     Sprite(c, HELM_AT, HELM[:3], HELM_COLOURS)  # the knob stays on top
 
     # The steam: three round puffs rising from the mouth and growing.
-    for x, y, r in ((64.6, 12.4, 1.8), (66.0, 8.2, 2.3), (64.4, 3.4, 2.8)):
+    for x, y, r in ((61.8, 12.4, 1.8), (63.0, 8.2, 2.3), (61.4, 3.4, 2.8)):
         Puff(c, x, y, r)
 
     # The ladle raised like a mace in a tin arm: the elbow out, the fist
     # round the handle, the pauldron on his shoulder.
-    c.Rect(15, 11, 15, 17, 15)  # the handle, lit on its left
-    c.Rect(16, 11, 16, 17, 8)
+    c.Line(16.5, 18.5, 20.5, 6.0, K, width=3.2)  # the handle, lit on its left
+    c.Line(16.3, 18.5, 20.3, 6.0, 15, width=1.0)
+    c.Line(17.3, 18.5, 21.3, 6.0, 8, width=1.0)
     Sprite(c, BOWL_AT, BOWL, HELM_COLOURS)
     Sprite(c, ARM_AT, ARM, HELM_COLOURS)
     OneBrightPerCell(c)
-    # His long name lettered with a tight word space, so the gallery keeps it
-    # whole with air before the panel.
-    portrait.Nameplate(c, "Sir", [15, 11, 3], 1, x=portrait.NAME_X)
-    for word, x in (("Lumpy", portrait.NAME_X + 11), ("Kettle", portrait.NAME_X + 34)):
-        lettering.DrawSmall(c, x, portrait.NAME_Y, word, [15, 11, 3], 1)
+    # His long name: a narrow E and L so the words keep a clear space and the
+    # gallery still shows the whole name with air on both sides.
+    portrait.Nameplate(c, "", [15, 11, 3], 1)
+    x = NAME_X
+    for word in ("SIR", "LUMPY", "KETTLE"):
+        x = Letters(c, x, portrait.NAME_Y, word, [15, 11, 3], 1) + WORD_GAP
     return c
+
+
+NAME_X, WORD_GAP = 11, 3
+NARROW = dict(lettering.SMALL, E=["##", "#.", "##", "#.", "##"], L=["#.", "#.", "#.", "#.", "##"])
+
+
+def Letters(c, x, y, word, bands, shadow):
+    """The small face with the narrow letters, its shadow to the lower right."""
+    mask, right = lettering.Mask(NARROW, word, x, y, 1)
+    for (px, py) in mask:
+        for sx, sy in ((1, 1), (1, 0), (0, 1)):
+            if (px + sx, py + sy) not in mask:
+                c.Set(px + sx, py + sy, shadow)
+    for (px, py) in mask:
+        c.Set(px, py, bands[min(len(bands) - 1, (py - y) // 2)])
+    return right
 
 
 def Make():
