@@ -77,24 +77,76 @@ def Case(c):
 
 
 def Crown(c):
-    """The muffin top: a dome with baked lobes round its top, overhanging the case."""
+    """The muffin top: one round dome with baked lobes round its top,
+    overhanging the case, lit from the upper left: a yellow cap following the
+    dome's curve, a brown body and a red crescent of shadow along the lower
+    right, black only at its rim."""
     lobes = [(40, 18, 22, 9), (24, 15.5, 8, 6.5), (32, 11.5, 7, 4.5), (48, 11.5, 7, 4.5), (56, 15.5, 8, 6.5)]
 
     def Inside(x, y):
         return y <= 26 and any(InEllipse(x + 0.5, y + 0.5, *e) for e in lobes)
 
-    # Lit on the upper left, brown, and on the far side one thin crescent
-    # where black eats the crown's right edge.
-    Cel(c, Inside, CRUST_LIT, CRUST, CRUST_DARK, Lit(24, 5, 13),
-        lambda x, y: x > 47 and not InEllipse(x + 0.5, y + 0.5, 38, 15, 23, 13))
-    # Blisters: little round domes baked up on the crust, each lit on its upper
-    # left with a dark pit under its lower right.
-    for bx, by in ((50, 12), (56, 21), (21, 19)):
-        c.Rect(bx, by, bx + 1, by, CRUST_LIT)
-        c.Set(bx - 1, by + 1, CRUST_LIT)
-        c.Rect(bx, by + 1, bx + 1, by + 1, CRUST)
-        c.Set(bx + 2, by + 1, 0)
-        c.Rect(bx, by + 2, bx + 1, by + 2, 0)
+    # The dome's light: a normal from one ellipse round the whole crown, and
+    # the light from the upper left and in front.
+    lx, ly, lz = -0.72, -0.58, 0.38
+
+    def Light(x, y):
+        u, v = (x + 0.5 - 40) / 25.0, (y + 0.5 - 19) / 13.0
+        z = math.sqrt(max(0.0, 1 - u * u - v * v))
+        return u * lx + v * ly + z * lz
+
+    for y in range(c.H):
+        for x in range(c.W):
+            if not Inside(x, y):
+                continue
+def Crown(c):
+    """The muffin top: one round dome with baked lobes round its top,
+    overhanging the case, lit from the upper left: a yellow cap following the
+    dome's curve, a brown body and a red crescent of shadow along the lower
+    right, black only at its rim."""
+    lobes = [(40, 18, 22, 9), (24, 15.5, 8, 6.5), (32, 11.5, 7, 4.5), (48, 11.5, 7, 4.5), (56, 15.5, 8, 6.5)]
+
+    def Inside(x, y):
+        return y <= 26 and any(InEllipse(x + 0.5, y + 0.5, *e) for e in lobes)
+
+    # The dome's light: a normal from one ellipse round the whole crown, and
+    # the light from the upper left and in front.
+    lx, ly, lz = -0.72, -0.58, 0.38
+
+    def Light(x, y):
+        u, v = (x + 0.5 - 40) / 25.0, (y + 0.5 - 19) / 13.0
+        z = math.sqrt(max(0.0, 1 - u * u - v * v))
+        return u * lx + v * ly + z * lz
+
+    for y in range(c.H):
+        for x in range(c.W):
+            if not Inside(x, y):
+                continue
+            d = Light(x, y)
+            # The lit cap: a band along the upper left rim, as thick as the
+            # light reaches round the curve, softened by one checker row.
+            if d > 0.35 and x < 36 and y < 22 and (not Inside(x - 4, y - 3) or (not Inside(x - 5, y - 4) and (x + y) % 2 == 0)):
+                tone = CRUST_LIT
+            elif d < 0.05 and (not Inside(x + 5, y + 3) or (not Inside(x + 6, y + 4) and (x + y) % 2 == 0)):
+                tone = 4
+            else:
+                tone = CRUST
+            c.px[y][x] = tone
+    # Black at the rim only, where the crust meets the ground.
+    rim = [(x, y) for y in range(c.H) for x in range(c.W) if Inside(x, y) and
+           not all(Inside(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))]
+    for x, y in rim:
+        c.px[y][x] = 0
+    # Blisters: little round bumps baked up on the crust, lit on the upper
+    # left, dark under the lower right.
+    for bx, by in ((22, 18), (27, 22), (53, 13), (57, 19)):
+        base = c.px[by][bx]
+        lit, dark = {CRUST_LIT: (CRUST_LIT, CRUST), CRUST: (CRUST_LIT, 4), 4: (CRUST, 0)}.get(base, (CRUST_LIT, 4))
+        c.Rect(bx, by, bx + 1, by + 1, base)
+        c.Set(bx, by, lit)
+        c.Set(bx + 1, by + 1, dark)
+        c.Set(bx + 2, by + 1, dark)
+        c.Set(bx + 1, by + 2, dark)
 
 
 def Face(c):
@@ -108,6 +160,13 @@ def Face(c):
                     c.px[y][x] = 15
         px = ex - 1 if ex < 40 else ex
         c.Rect(px, 17, px + 1, 19, 0)
+    # The near cheek catches the light; the far one rounds out of the shadow.
+    c.Rect(28, 21, 30, 21, CRUST_LIT)
+    c.Rect(29, 22, 30, 22, CRUST_LIT)
+    c.Set(27, 22, CRUST_LIT)
+    c.Rect(49, 21, 51, 21, CRUST)
+    c.Rect(48, 22, 51, 22, CRUST)
+    c.Rect(48, 23, 50, 23, 4)
     # Brows raised and worried, thick black strokes.
     c.Line(29, 12, 35, 11, 0)
     c.Line(45, 11, 51, 12, 0)
@@ -171,10 +230,21 @@ def Mitt(c, cx, cy, rx, ry):
 
 def Arms(c):
     """Two stubby dough arms: a mitt on the hip, and a fist raising the whisk."""
-    # His right arm (on the left): out from under the crown to a round elbow, back to the hip.
-    Tube(c, ((22, 27.5), (14.5, 31), (20, 35.5)), 4.4)
-    Mitt(c, 21.5, 34.5, 3, 2.5)
-    c.Set(23, 32, 0)  # the thumb's crease, the thumb hooked over the case's rim
+    # His right arm (on the left): out from under the crown to a round elbow,
+    # back to a round mitt on his hip.
+    c.Ellipse(23.8, 32.8, 4.2, 3.8, 0)
+    c.Line(21.5, 27.5, 14.5, 30.5, 0, width=7.2)
+    c.Line(14.5, 30.5, 22, 33, 0, width=7.2)
+    c.Line(21.5, 27.5, 14.5, 30.5, CRUST, width=5.0)
+    c.Line(14.5, 30.5, 22, 33, CRUST, width=5.0)
+    c.Line(20.5, 25.8, 13.6, 28.8, CRUST_LIT)  # its lit edge, round the elbow
+    c.Line(13.0, 29.0, 12.4, 30.6, CRUST_LIT)
+    c.Line(15.5, 32.2, 20.5, 33.8, 4)  # the underside of the forearm
+    c.Ellipse(23.5, 32.5, 3.2, 2.8, CRUST)  # the mitt, lit on its upper left
+    c.Ellipse(22.6, 31.6, 1.4, 1.1, CRUST_LIT)
+    c.Rect(24, 35, 26, 35, 4)
+    c.Set(26, 34, 4)
+    c.Rect(20, 32, 20, 34, 0)  # the wrist crease where the mitt meets the arm
     # His left arm: out and up to the fist beside the crown, the whisk's handle
     # passing through the fist.
     Tube(c, ((57.5, 28), (62.5, 31.5), (63.5, 27.5)), 4.2)
@@ -202,7 +272,6 @@ def Whisk(c):
 
 def Draw():
     c = Canvas(WALL)
-    Backdrop(c)
     Case(c)
     Crown(c)
     Face(c)
