@@ -145,8 +145,6 @@ def Head(c):
                     c.px[y][x] = FUR_DARK
                 elif InLight(px, py):
                     c.px[y][x] = FUR_LIT
-                elif (x + y) % 2 == 0 and InLight(px - 1, py - 1):
-                    c.px[y][x] = FUR_LIT  # a pixel checker softens the lit plane's edge
                 else:
                     c.px[y][x] = FUR
     # The mane: a dark ridge of bristles along the crown, toothed against the
