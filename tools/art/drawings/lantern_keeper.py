@@ -45,21 +45,21 @@ LANTERN = [
     "   KKKKKKK   ",
 ]
 
-# His fist round the lantern's ring, seen from the front, lit from below by
-# the lamp: each curled finger red where its knuckle turns away from the
-# light, brown, and yellow along the fingertips; black between the fingers;
-# the thumb laid across the first two, its underside lit.
+# His fist round the lantern's ring, seen from the front: four knuckles on
+# top, the fingers curled down over the ring with black between them, and
+# the thumb laid across them on the near side, its underside lit by the lamp.
+# The wrist goes on to the right into the sleeve's cuff.
 FIST = [
-    "....KKKKKK....",  # y 2: the back of the hand, turned from the lamp
-    "..KKrrrrrrKK..",
-    ".KrrbbbbbbrrK.",
-    "KrbbbbbbbbbbrK",  # y 5: the wrist goes on into the sleeve
-    "KbbrbbrbbrbbbK",  # y 6: four fingers curled round the ring
-    "KbbrbbrbbrbbK.",
-    "KYbrYbrYbrYbK.",
-    ".KYYKYYKYYKYK.",  # y 9: their tips, lit
-    "..KK.KKGKK.K..",  # y 10: the ring between them
-    "......KGK.....",
+    "...KK.KK.KK.KK.....",  # y 2: the knuckles
+    "..KbbKbbKbbKbbKKKK.",
+    "..KbbKbbKbbKbbbbuuK",  # y 4: the fingers; the wrist and cuff
+    "..KbbKbbKbbKbbbuuK.",
+    "..KKKKKKKKKKbbbKuK.",
+    ".KbbbbbbbbbbbbbK...",  # y 7: the thumb across them
+    ".KYYYYYYYYYYYbK....",
+    "..KKKKKKGKKKKK.....",
+    ".......KGK.........",  # y 10: the ring below the fist
+    ".......KGK.........",
 ]
 
 # The face in the hood's opening, lit from our left: yellow on the planes
@@ -67,18 +67,18 @@ FIST = [
 # and moustache, deep-set eyes with a glint on the lamp's side.
 FACE = [
     "KKKKKKKKKKKKKKKKKK",  # y 12: the hood's shadow on the brow
-    "KKbbbbbbbbbbbrKKKK",
-    "KYYbbbbbbbbbbrKKKK",  # y 14: the forehead
-    "KYYbbbbbbbbbrrKKKK",
-    "KWWWWWbbbbWWggrKKK",  # y 16: bushy brows
-    "KKWWWWbbbbbggrKKKK",
-    "KYKKKKYbbKKKKrKKKK",  # y 18: the eye sockets
-    "KYKWKKYbbbKgKrKKKK",
-    "KYYbbbYYbbbbrrKKKK",  # y 20: cheeks and the nose's ridge
-    "KYYbbYYYbbbbrrKKKK",
-    "KYbbYYYYYbbbrrKKKK",  # y 22: the nose
-    "KYbbYYYYYbbrrKKKKK",
-    "KbbbbKKbKKbrrKKKKK",  # y 24: under the nose
+    "KKbbbbbbbbbbbKKKKK",
+    "KYYbbbbbbbbbbKKKKK",  # y 14: the forehead
+    "KYYbbbbbbbbbbKKKKK",
+    "KWWWWWbbbbWWggGKKK",  # y 16: bushy brows
+    "KKWWWWbbbbbggGKKKK",
+    "KYKKKKYbbKKKKKKKKK",  # y 18: the eye sockets
+    "KYKWKKYbbbKgKKKKKK",
+    "KYYbbbbYbbbbKKKKKK",  # y 20: the nose's bridge, lit on the lamp's side
+    "KYYbbbbYbbbbKKKKKK",
+    "KYbbbbYYbrbbKKKKKK",  # y 22: the nose, its far side in shadow
+    "KYbbbYYbbrbKKKKKKK",
+    "KbbbbbKKKKbKKKKKKK",  # y 24: the shadow under the nose
     "KYWWbbbbbbbbgGKKKK",  # y 25: the moustache, warm on the lamp's side
     "YYWWWWWbbWWggGGKKK",
     "YYWWWWWWggggGGGGKK",
@@ -152,10 +152,10 @@ def Draw():
 
     # The raised arm: a blue sleeve from the shoulder up to the hand, lit
     # along its underside where it faces the lamp.
-    c.Line(33, 31, 25, 7, 1, width=6)
-    c.Line(31, 32, 23, 9, 9, width=2)
-    c.Line(35, 29, 28, 7, 0, width=1)  # its top edge
-    Paint(c, 13, 2, FIST)
+    c.Line(33, 31, 28, 6, 1, width=6)
+    c.Line(31, 32, 26, 8, 9, width=2)
+    c.Line(35, 29, 31, 6, 0, width=1)  # its top edge
+    Paint(c, 12, 2, FIST)
     Paint(c, 14, 12, LANTERN)
     for row in range(25):  # the glow gives way wherever it would share a cell with a brighter colour
         for x in range(40):
