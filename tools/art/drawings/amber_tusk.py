@@ -3,23 +3,22 @@ with a bristled crest, small fierce eyes, the flat upturned disc of a boar's
 snout and great tusks curving up from his lower jaw; a bearded axe rests on
 his right shoulder.
 
-Cel art on a calm ground: a black dusk sky, one flat red sun going down
-behind him and a flat blue ridge. The light comes from the upper left: the
-fur has a lit, a mid and a shadow tone of its own hue, split by curved
-terminators; black outlines part bright colours that meet."""
+Cel art on a calm black ground. The light comes from the upper left: the
+fur is modelled as a round form in three warm tones, a lit yellow plane on
+the upper left, brown for the body and one deep red shadow along the lower
+right and under the jaw; black only outlines and fills the deepest places."""
 
 import math
 
 import portrait
 from canvas import Canvas
 
-# The fur's shadow is not a tone of its own: black eats the form's far edge.
-FUR_LIT, FUR, SHADE = 14, 6, 0
+FUR_LIT, FUR, FUR_DARK, SHADE = 14, 6, 4, 0
 SNOUT_LIT, SNOUT = 12, 4
 TUSK_LIT, TUSK = 15, 7
 IRON_EDGE, IRON, IRON_DARK = 15, 7, 8
 HAFT_LIT, HAFT = 14, 6
-SKY, RIDGE = 0, 1
+SKY = 0
 
 
 def InEllipse(x, y, cx, cy, rx, ry):
@@ -61,33 +60,30 @@ def Shaded(r):
     return lambda x, y: (x - LIGHT[0]) ** 2 + (y - LIGHT[1]) ** 2 > r * r
 
 
-def Backdrop(c):
-    ridge = [(0, 31), (8, 27), (15, 29), (24, 24), (33, 28), (44, 25), (55, 29), (64, 23), (72, 27), (80, 25),
-             (80, 40), (0, 40)]
-    Cel(c, lambda x, y: InPoly(x, y, ridge), RIDGE, RIDGE, RIDGE, Lit(0), Shaded(999))
-
-
-# The shoulders: a cape of fur falling in rounded locks, each overlapping the
-# one below it; (centre x, centre y, radius), from the neck outwards.
-LOCKS = [(25, 29.5, 4.6), (17.5, 32, 4.8), (10, 35, 5.0), (3, 38.5, 5.0)]
+# The shoulders: one broad mass of fur under the head, its top edge rising
+# to the neck in three deliberate tufts; listed from the screen edge inwards.
+SHOULDER = [(-1, 34), (3, 31.5), (5, 27.5), (8.5, 30), (13, 28.5), (15.5, 24.5), (19, 27.5), (24, 26), (30, 25),
+            (40, 25), (40, 41), (-1, 41)]
 
 
 def Shoulders(c):
-    # The body under the locks, so no sky shows between them.
-    c.Poly([(40, 28), (25, 29), (3, 37), (-1, 40), (81, 40), (77, 37), (55, 29)], FUR)
-    for d in (-1, 1):
-        for cx, cy, r in reversed(LOCKS):
-            x0 = 40 + d * (40 - cx)
-            c.Ellipse(x0, cy, r + 0.9, r + 0.9 * 0.8, 0)
-            c.Ellipse(x0, cy, r, r * 0.8, FUR)
-            for y in range(int(cy - r - 1), int(cy + r + 2)):
-                for x in range(int(x0 - r - 1), int(x0 + r + 2)):
-                    if not InEllipse(x, y, x0, cy, r, r * 0.8):
-                        continue
-                    if d < 0 and not InEllipse(x - 1, y - 1, x0, cy, r, r * 0.8) and x < x0 + 1 and y < cy + 1:
-                        c.Set(x, y, FUR_LIT)  # the near locks catch the light on their upper left
-                    if d > 0 and not InEllipse(x + 1.8, y + 1.2, x0, cy, r, r * 0.8) and x > x0 - 1:
-                        c.Set(x, y, SHADE)  # the far locks turn away on their lower right
+    for d, near in ((-1, True), (1, False)):
+        pts = SHOULDER if near else Mirror(SHOULDER)
+        inside = lambda x, y, pts=pts: InPoly(x, y, pts)  # noqa: E731
+        for y in range(c.H):
+            for x in range(c.W):
+                px, py = x + 0.5, y + 0.5
+                if not inside(px, py):
+                    if any(inside(px + dx, py + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                        c.px[y][x] = 0  # a black contour against the sky
+                    continue
+                if near:
+                    # the near shoulder's top catches the light in a band two pixels deep
+                    lit = not inside(px - 0.5, py - 2.2)
+                    c.px[y][x] = FUR_LIT if lit else FUR
+                else:
+                    # the far one lies in the head's shadow where it meets the neck
+                    c.px[y][x] = FUR_DARK if InEllipse(px, py, 58, 33, 11, 9) else FUR
 
 
 # The head, from the front: a broad skull, cheek tufts, a heavy muzzle.
@@ -102,8 +98,18 @@ def Skull(x, y):
 
 
 def InShadow(x, y):
-    """The skull's far side: one thin crescent cut out of its right edge, a curved terminator."""
-    return x > 41 and not InEllipse(x, y, 36, 15, 19.5, 19)
+    """The skull's far side and underside: one crescent of warm shadow cut out of its lower right."""
+    return (x > 38 and not InEllipse(x, y, 33, 11, 21, 19)) or (y > 29 and 30 < x < 50)
+
+
+def InDeep(x, y):
+    """The deepest turn of the far edge, where the shadow goes black."""
+    return x > 46 and not InEllipse(x, y, 36, 14, 20.5, 19.5)
+
+
+def InLight(x, y):
+    """The lit plane of brow and cheek: the part of the skull that faces the upper left."""
+    return x < 39 and y < 19 and not Skull(x - 2.6, y - 3.2)
 
 
 def Head(c):
@@ -114,10 +120,10 @@ def Head(c):
                 px, py = x + 0.5, y + 0.5
                 if not InPoly(px, py, ear):
                     continue
-                if near and not InPoly(px - 0.8, py - 1.2, ear) and py < 11:
+                if near and not InPoly(px - 2.0, py - 2.4, ear) and py < 11.5:
                     c.px[y][x] = FUR_LIT
-                elif not near and not InPoly(px + 1.2, py + 1.0, ear):
-                    c.px[y][x] = SHADE
+                elif not near and py > 8.5 and not InPoly(px + 2.2, py + 2.6, ear):
+                    c.px[y][x] = FUR_DARK
                 else:
                     c.px[y][x] = FUR
                 if InPoly(px, py, inner):
@@ -126,10 +132,19 @@ def Head(c):
         for x in range(c.W):
             px, py = x + 0.5, y + 0.5
             if Skull(px, py):
-                if InShadow(px, py):
+                continue
+            if any(Skull(px + dx, py + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
+                c.px[y][x] = 0  # the head's contour parts it from the shoulders
+    for y in range(c.H):
+        for x in range(c.W):
+            px, py = x + 0.5, y + 0.5
+            if Skull(px, py):
+                if InDeep(px, py):
                     c.px[y][x] = SHADE
-                elif not Skull(px - 1.0, py - 1.3) and px < 37 and py < 21:
-                    c.px[y][x] = FUR_LIT  # a thin lit rim along the upper left
+                elif InShadow(px, py):
+                    c.px[y][x] = FUR_DARK
+                elif InLight(px, py):
+                    c.px[y][x] = FUR_LIT
                 else:
                     c.px[y][x] = FUR
     # The mane: a dark ridge of bristles along the crown, toothed against the
@@ -140,7 +155,7 @@ def Head(c):
         tip = int(round(top)) - 1 - teeth[x % 4]
         for y in range(tip, int(round(top)) + 1):
             if 0 <= y < c.H:
-                c.px[y][x] = SHADE if x > 45 else FUR
+                c.px[y][x] = FUR
         c.Set(x, tip - 1, 0)
     # The snout's disc, flat and tipped up: light red, its lower right in red, a black rim below.
     Cel(c, lambda x, y: InEllipse(x, y, 40, 25, 8.5, 5), 0, 0, 0, Lit(0), Shaded(999))
@@ -197,7 +212,7 @@ def Axe(c):
     """A bearded axe over the right shoulder: the haft runs through the head's socket;
     the blade flares to a curved edge, its beard sweeping back down to the haft."""
     drop = 3  # the blade stands clear of the top edge
-    haft = ((56, 39), (62, 1 + drop))
+    haft = ((58.1, 26.5), (62, 1 + drop))  # from behind the shoulder
     blade = [(x, y + drop) for x, y in
              [(62, 3.5), (65, 2), (67.5, 0), (69.5, 3), (70.2, 8), (69.5, 13), (67.5, 18), (65, 15), (62, 12)]]
     rim = [(x, y + drop) for x, y in
@@ -213,10 +228,10 @@ def Axe(c):
                 c.Set(x, y, IRON_EDGE)
                 break
     c.Line(*haft[0], *haft[1], HAFT, width=1.8)
-    for i in range(80):  # lit along its left edge, below the head
-        t = i / 79.0
+    for i in range(60):  # lit along its left edge, below the blade
+        t = i / 59.0
         x, y = haft[0][0] + (haft[1][0] - haft[0][0]) * t - 0.6, haft[0][1] + (haft[1][1] - haft[0][1]) * t
-        if y > 19 + drop:
+        if 14 + drop < y < 26:
             c.Set(x, y, HAFT_LIT)
     c.Rect(61, 4 + drop, 63, 5 + drop, IRON_DARK)  # the socket's bands round the haft
     c.Rect(60, 11 + drop, 62, 12 + drop, IRON_DARK)
@@ -224,11 +239,10 @@ def Axe(c):
 
 def Draw():
     c = Canvas(SKY)
-    Backdrop(c)
-    Axe(c)
     Shoulders(c)
     Head(c)
     Collar(c)
+    Axe(c)
     portrait.Nameplate(c, "Amber Tusk", [15, 14, 6], 0)
     return c
 

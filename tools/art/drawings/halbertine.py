@@ -22,92 +22,94 @@ INK = {
     "Y": 14, "y": 6,                        # the halberd's ash shaft
 }
 
-# Her face and neck over the hair, pixel x 29-48, y 15-35: the light from
-# the upper left, one shadow shape down her right cheek into the jaw and
-# under the chin, the lit planes of forehead, cheekbone and nose ridge.
+# Her face and neck over the hair, pixel x 29-48, y 15-34, modelled as one
+# round form lit from the upper left: the lit plane of brow, temple,
+# cheekbone and nose ridge on the near side, brown between, a red band and
+# then black along the far cheek that follows the jaw round under the chin;
+# the brim's shade lies across the forehead.
 FACE = [
     # 01234567890123456789
     ".kkkkkkkkkkkkkkkkk..",   # y15 the brim's shadow across the brow
-    ".SSSSSSSSSSSSSSrrd..",   # 16
-    ".SSSSSSSSSSSSSSrrd..",   # 17 forehead, in the brim's shade
-    ".SRRRRRSSSSRRRRrrd..",   # 18 brows
-    ".SkSSSSSSSSSSSkrrd..",   # 19
-    ".SSkkkkSSSSkkkkrrd..",   # 20 lashes
-    ".SSWbnWSSSSWbnWrrd..",   # 21 eyes
-    ".SSSSSSSLSSSSSSrrd..",   # 22 nose ridge
-    ".SSSSSSSLSSSSSrrdd..",   # 23
-    ".SLLLSSSLrSSSSrrdd..",   # 24 cheekbone, the nose's shadow
-    ".SLLSSSddSSSSrrddd..",   # 25
-    "..SSSSSSSSSSSrrddd..",   # 26 under the cheekbone
-    "..SSSSSSSSSSrrrddd..",   # 27
-    "..SSSRRRRRSSrrdd....",   # 28 mouth
-    "..SSSSRPPRSrrdd.....",   # 29
-    "...SSSSSSSSrrd......",   # 30
-    "...SSSSSSSrrdd......",   # 31
-    "....SSSSSrrdd.......",   # 32 chin
+    ".rrrrrrrrrrrrrrrrd..",   # 16
+    ".LLLLLLSLSSSSSSSrd..",   # 17 forehead, lit below the shade
+    ".LRRRRRLSSRRRRRSrd..",   # 18 brows
+    ".LkSSSSSLSSSSSkSrd..",   # 19
+    ".LSkkkkSLSkkkkSrrd..",   # 20 lashes
+    ".LSWbnWSLSWbnWSrdd..",   # 21 eyes
+    ".LLLSSSSLrSSSSSrdd..",   # 22 nose ridge, its shaded flank
+    ".LLLLSLSLrSSSSrrdd..",   # 23 the cheekbone's lit plane
+    ".SLLSLSSLdSSSSrdd...",   # 24 the nose's tip and shadow
+    ".SSLSSSrddSSSrrdd...",   # 25
+    "..SSSSSSSSSSSrdd....",   # 26 under the cheekbone
+    "..SSSSSSSSSSrrdd....",   # 27
+    "..SSSRRRRRSrrdd.....",   # 28 mouth
+    "...SSSRPPRrrdd......",   # 29
+    "...SSSSSSSrrd.......",   # 30
+    "....SSSSSrrdd.......",   # 31
+    ".....SSrrrdd........",   # 32 chin
     ".....kkkkkkkk.......",   # 33 the shadow under the chin
     "......SSSrdd........",   # 34 the neck
 ]
 
-# Her hair: four long locks, two each side, one highlight each; the lit side
-# (our left) bright with a red shadow edge, the far side red with one lit
-# streak. Each: centre points (x, y), half-width, lit?, highlight rows.
+# Her hair: a few big curled locks each side, stacked from under the brim.
+# Each lock: centre (x, y), half-width, half-height, lean (x per y), and
+# which way its tail curls (-1 left, +1 right, 0 none).
 LOCKS = [
-    ([(26.0, 14), (23.0, 20), (23.5, 27), (27.0, 33), (31.0, 38)], 2.6, True, (15, 33)),
-    ([(30.0, 14), (28.0, 20), (28.5, 26), (31.5, 31), (34.0, 35)], 2.2, True, (15, 31)),
-    ([(51.0, 14), (54.0, 20), (53.5, 27), (50.0, 33), (46.0, 38)], 2.6, False, (16, 32)),
-    ([(47.0, 14), (49.0, 20), (48.5, 26), (45.5, 31), (43.0, 35)], 2.2, False, (17, 30)),
+    # the near side (our left), behind the face first
+    (28.5, 24.0, 2.8, 10.0, 0.10, 0),
+    (24.5, 19.5, 5.0, 6.2, -0.30, 0),
+    (23.0, 28.0, 5.0, 6.0, 0.30, 0),
+    (24.5, 35.5, 4.6, 4.8, -0.25, 1),
+    # the far side (our right)
+    (48.5, 24.0, 2.8, 10.0, -0.10, 0),
+    (52.5, 19.5, 5.0, 6.2, 0.30, 0),
+    (54.0, 28.0, 4.8, 6.0, -0.30, 0),
+    (52.5, 35.5, 4.6, 4.8, 0.25, -1),
 ]
 
 
-FACE_EDGE = 47   # the first column of hair beside her shadowed cheek
-
-
-def Along(pts, y):
-    """The x of a lock's centre line at row y: a smooth curve through its points."""
-    for i, ((x0, y0), (x1, y1)) in enumerate(zip(pts, pts[1:])):
-        if y0 <= y <= y1:
-            xa = pts[i - 1][0] if i > 0 else 2 * x0 - x1
-            xb = pts[i + 2][0] if i + 2 < len(pts) else 2 * x1 - x0
-            t = (y - y0) / float(y1 - y0)
-            return 0.5 * (2 * x0 + (x1 - xa) * t + (2 * xa - 5 * x0 + 4 * x1 - xb) * t * t
-                          + (3 * x0 - xa - 3 * x1 + xb) * t ** 3)
-    return None
-
-
 def Hair(c):
-    """Each lock lit on its upper-left side: light red from its left edge to a
-    terminator that slants in as the lock falls, red beyond it, the tip all
-    red; black in the gaps between the locks and round the hair."""
-    mask = {}
-    for i, (pts, half, lit, shine) in enumerate(LOCKS):
-        top, bottom = pts[0][1], pts[-1][1]
-        for y in range(top, bottom + 1):
-            cx = Along(pts, y)
-            w = half * min(1.0, (bottom - y + 0.5) / 4.0)   # the tip tapers
-            x0, x1 = int(round(cx - w)), int(round(cx + w))
-            fall = (y - top) / float(bottom - top)
-            litw = (0.55 if lit else 0.4) * (x1 - x0 + 1) * (1.0 - 0.5 * fall)
-            seen = x0 if lit else max(x0, FACE_EDGE)   # the face hides the rest
-            for x in range(x0, x1 + 1):
-                lit_here = shine[0] <= y <= shine[1] and 0 <= x - seen < litw
-                mask[(x, y)] = 12 if lit_here else 4
-            if i % 2:   # the inner lock: a dark gap where it lies over the outer one
-                gap = x0 if lit else x1
-                mask[(gap, y)] = 0
-    rows = {}
-    for (x, y) in mask:   # black behind and between the locks
-        lo, hi = rows.get(y, (x, x))
-        rows[y] = (min(lo, x), max(hi, x))
-    for y, (lo, hi) in rows.items():
-        for x in range(lo, hi + 1):
+    """Each lock lit where it turns to the upper left, red across its middle,
+    black into its lower right; a black gap round each lock where it lies on
+    the one behind, the bottom locks curling in at their tips."""
+    for y in range(14, 41):   # black behind the whole mass, no sky between
+        for x in range(19, 59):
+            if 30 <= x <= 47 or y > 38:
+                continue
             c.Set(x, y, 0)
-    for (x, y), col in mask.items():   # a black edge round the hair
-        for nx, ny in ((x - 1, y), (x + 1, y), (x, y + 1)):
-            if (nx, ny) not in mask:
-                c.Set(nx, ny, 0)
-    for (x, y), col in mask.items():
-        c.Set(x, y, col)
+    owner = {}
+    for i, (cx, cy, rx, ry, lean, curl) in enumerate(LOCKS):
+        pix = {}
+        for y in range(int(cy - ry) - 1, int(cy + ry) + 2):
+            for x in range(int(cx - rx) - 3, int(cx + rx) + 4):
+                u = (x + 0.5 - cx - lean * (y + 0.5 - cy)) / rx
+                v = (y + 0.5 - cy) / ry
+                if u * u + v * v > 1.0:
+                    continue
+                s = -0.62 * u - 0.78 * v     # facing the light
+                if s > 0.22:
+                    col = 12
+                elif s > 0.08:
+                    col = 12 if (x + y) % 2 else 4   # a one-pixel step
+                elif s > -0.55:
+                    col = 4
+                else:
+                    col = 0
+                pix[(x, y)] = col
+        if curl:
+            # the tip turns in under the lock: a short hook, lit on its top
+            bx = int(round(cx)) + (0 if curl > 0 else -1)
+            by = int(round(cy + ry))
+            for k in range(4):
+                pix[(bx + curl * k, by + (1 if k >= 2 else 0))] = 12 if k == 1 else 4
+        for (x, y) in pix:   # a black gap where it lies on another lock
+            for nx, ny in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)):
+                if (nx, ny) not in pix:
+                    c.Set(nx, ny, 0)
+                    owner[(nx, ny)] = -1
+        for (x, y), col in pix.items():
+            c.Set(x, y, col)
+            owner[(x, y)] = i
 
 
 def Hat(c):

@@ -5,6 +5,8 @@ A calm sky in two flat zones (black over dusk magenta) and a low sun on the
 horizon; the wave is one cel-shaded shape with a single foam lip; the rider
 and his board are placed by hand, pixel by pixel, lit from the sun's side."""
 
+import math
+
 import portrait
 from canvas import Canvas
 
@@ -31,14 +33,14 @@ RIDER = [
     "............KKLSSKK...KKKKKLSSKKKKKK......................",  # 12
     ".............KLSSK..KKLLLLLSSSSSSSSSSSKK..................",  # 13
     ".............KLSSKKKLLLLLSSSSSSSSSSSSSSKK.................",  # 14
-    ".............KLSSKKKLLLLLSSSSSSSSSSSSSSKK.................",  # 15
-    ".............KLSSLLLLLLLLLSSSSSSSSSKSSSSSKKK..............",  # 16
-    ".............KLSSSSSSKLLLLLSSSSSSKKKLLSSSSSSKK.KK.........",  # 17
-    ".............KSSSSSSSKLLLLLSSSSSKK..KKSSSSSSSSKLLKKKK.....",  # 18
-    ".............KKKKKKKKKLLLLSSSKKKK.....KKKSSSSSSLSKLLLK....",  # 19
-    "......................KLLSSSSSSKK........KKKSSSSSSSSSK....",  # 20
-    ".......................KLSSSKSSKK........KKKKSSSSKKKK.....",  # 21
-    ".......................KLSSSSSSKK...........KKKKK.........",  # 22
+    ".............KLSSKKKLLLLLLSSSSSSSSSSSSSKK.................",  # 15
+    ".............KLSSLLLLLLLLLLSSSSSSSDKSSSSSKKK..............",  # 16
+    ".............KLSSSSSSKLLLLLSSSSDDKKKLLSSSSSSKK.KK.........",  # 17
+    ".............KSSSSSSSKLLLLLSSSDDKK..KKSSSSSSSSKLLKKKK.....",  # 18
+    ".............KKKKKKKKKLLLLSSDKKKK.....KKKSSSSSSLSKLLLK....",  # 19
+    "......................KLLSSSSDDKK........KKKSSSSSSSSSK....",  # 20
+    ".......................KLSSSKDDKK........KKKKSSSSKKKK.....",  # 21
+    ".......................KLSSSDDDKK...........KKKKK.........",  # 22
     ".......................KKKKKKKKKK.........................",  # 23
     "......................KLLRRRRRRRRRK.......................",  # 24
     "......................KLRRRRRRRRRRK.......................",  # 25
@@ -57,7 +59,7 @@ RIDER = [
     "......KKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKKK........",  # 38
     "..........................................................",  # 39
 ]
-RIDER_COLOURS = {"K": 0, "L": 12, "S": 6, "Y": 14, "G": 10, "g": 2, "W": 15, "P": 0, "B": 7, "R": 4}
+RIDER_COLOURS = {"K": 0, "L": 12, "S": 6, "Y": 14, "G": 10, "g": 2, "W": 15, "P": 0, "B": 7, "R": 4, "D": 4}
 
 
 def Sprite(c, at, rows, colours):
@@ -78,41 +80,91 @@ def OneBrightPerCell(c, order=(15, 14, 12, 11, 10, 8)):
                 c.px[y][x] = c.px[y + 1][x] = min((t, b), key=order.index)
 
 
-def WaveTop(x):
-    """The wave's face rises to the right of the rider to a crest."""
-    if x < 45:
-        return None
-    return max(5.0, HORIZON - 19.0 * ((x - 45) / 21.0) ** 0.75)
+SUN_X, SUN_R = 18, 7.5
+
+
+def Sun(c):
+    """A half disc on the horizon, yellow at the top through light red to red
+    where it meets the sea: the bands are arcs about a point under the horizon,
+    so they follow the disc's curve."""
+    for y in range(HORIZON - 9, HORIZON):
+        for x in range(SUN_X - 8, SUN_X + 9):
+            dx, dy = x - SUN_X, HORIZON - y - 0.5
+            if (dx / SUN_R) ** 2 + (dy / 8.4) ** 2 > 1.0:
+                continue
+            d = math.hypot(dx, dy + 9.0)
+            c.Set(x, y, 14 if d > 15.2 else 12 if d > 12.6 else 4)
+
+
+CURL = (61.0, 11.0)      # the centre of the barrel
+LIP_IN, LIP_OUT = 5.2, 8.6
+
+
+def FaceEdge(y):
+    """The left edge of the wave's face under the curl: steep under the lip,
+    flattening into the sea."""
+    return 44.0 + 12.0 * max(0.0, (40.0 - y) / 23.0) ** 1.6
+
+
+def Wave(c):
+    """The wave as one cel-shaded form: a cyan face with a light band; the lip
+    rolls over the top from the right and curls down to a tip on the left, a
+    white scalloped foam line along its crest; under it the barrel's dark-blue
+    inside is a crescent, the face showing through its lower right."""
+    cx, cy = CURL
+    for y in range(0, 40):
+        for x in range(40, 80):
+            px, py = x + 0.5, y + 0.5
+            dx, dy = px - cx, py - cy
+            r = math.hypot(dx, dy)
+            a = math.degrees(math.atan2(-dy, dx))
+            if a < -60:
+                a += 360          # 0 right, 90 up, 180 left, on round to 240 at the tip
+            crest = cy - LIP_OUT + 0.3 - 0.06 * max(0.0, px - cx)
+            col = None
+            # The lip: a thick arc, tapering to its tip.
+            taper = LIP_OUT - max(0.0, a - 150.0) / 60.0 * (LIP_OUT - LIP_IN - 1.2)
+            inLip = LIP_IN <= r <= taper and 90.0 <= a <= 212.0 and px < cx
+            inBarrel = r < LIP_IN and (a <= 212.0 or r < 3.0)
+            back = px >= cx and py >= crest
+            face = py >= cy + 4.0 and px >= FaceEdge(py)
+            if not (inLip or inBarrel or back or face):
+                continue
+            col = 3
+            if inBarrel:
+                # The hollow: dark where the lip shades it, the face beyond it in the lower right.
+                inner = math.hypot(px - (cx + 2.4), py - (cy + 2.6))
+                col = 1 if inner > 4.4 else 3
+            elif inLip:
+                edge = taper - r
+                scallop = 0.7 + 0.7 * (math.sin(math.radians(a) * 9.0) > 0)
+                col = 15 if edge < scallop else 11 if edge < scallop + 1.6 else 3
+            elif back:
+                edge = py - crest
+                scallop = 0.7 + 0.7 * (math.sin(math.radians(90.0 + (px - cx) * 6.7) * 9.0) > 0)
+                col = 15 if edge < scallop else 11 if edge < scallop + 1.6 else 3
+            if face or (back and not inLip and r > LIP_OUT):
+                # The light band across the face, following its edge and
+                # running on under the curl.
+                fe = FaceEdge(py) if py >= cy + 4.0 else 44.0
+                if py >= cy + LIP_OUT + 1.0 and (2.0 <= px - fe <= 4.5 and py >= 21.0
+                                                 or 21.0 <= py <= 23.0 and px - fe > 2.0):
+                    col = 11
+            if py >= 35.0:
+                col = 1           # the foot, into the sea
+            c.Set(x, y, col)
 
 
 def Draw():
     c = Canvas(0)
     # The sky: black, then one flat dusk band down to the horizon.
     c.Rect(0, 14, 79, HORIZON - 1, 5)
-    # The low sun on the horizon, yellow with a light-red foot.
-    c.Ellipse(18, HORIZON, 7.5, 6.5, lambda x, y: 14 if y < 20 else 12)
+    Sun(c)
     c.Rect(0, HORIZON, 79, 39, 1)  # the sea
     for y, x0, x1 in ((26, 13, 23), (28, 15, 21), (30, 16, 20), (32, 17, 19)):  # the sun's road on the water
         c.Rect(x0, y, x1, y, 12 if y > 26 else 14)
-
-    # The wave: a cyan face with one light band under the crest, darkening
-    # into the sea at its foot; a dark-blue barrel under the lip, which curls
-    # over to the left with a scalloped white foam edge and a few drops of spray.
-    c.Poly([(43, 40), (47.5, 31), (52, 24.5), (56, 19.5), (58.5, 17), (55.5, 16.5), (55, 12), (57.5, 8.5),
-            (63, 5.6), (71, 4.4), (80, 4.0), (80, 40)], 3)               # the wave, lip and all
-    c.Ellipse(63, 13.2, 6.2, 3.8, lambda x, y: 1 if 56 <= x and y >= 9.5 else None)  # the barrel
-    c.Poly([(55.5, 16.2), (59.5, 16.2), (58, 18.5), (56.5, 19.5)], 5)  # the sky through its mouth
-    band = [(48.5, 31), (53, 24.5), (57, 20), (61, 17.6), (67, 16.4), (80, 15.4)]
-    for (x0, y0), (x1, y1) in zip(band, band[1:]):                 # the one light band, under the barrel
-        c.Line(x0, y0, x1, y1, 11, width=2.2)
-    c.Poly([(43, 40), (45.5, 35), (80, 35), (80, 40)], 1)            # its foot, into the sea
-    lip = [(80, 5.0), (71, 5.2), (64, 6.2), (59.5, 8.2), (57, 10.6), (56, 13.2), (56.2, 15.6)]
-    for (x0, y0), (x1, y1) in zip(lip, lip[1:]):  # the lip: lit, thick at the crest, thin at its tip
-        w = 1.6 + 2.2 * min(1.0, max(0.0, x0 - 56) / 14.0)
-        c.Line(x0, y0 + w * 0.3, x1, y1 + w * 0.3, 11, width=w)
-    for cx, cy in ((77.5, 3.8), (72.5, 3.6), (67.5, 4.2), (62.8, 5.4), (59.0, 7.4), (56.4, 10.2)):
-        c.Ellipse(cx, cy, 2.3, 1.2, 15)                             # the foam, in scallops
-    for x, y in ((52, 12), (50, 8), (54, 4)):             # spray, whole cells
+    Wave(c)
+    for x, y in ((50, 8), (53, 3)):             # spray off the lip, whole cells
         c.Rect(x, y, x, y + 1, 15)
 
     Sprite(c, RIDER_AT, RIDER, RIDER_COLOURS)
