@@ -30,9 +30,11 @@ LEGEND = {
 
 # The head from pixel (35, 4): hair, goggles with light cyan lenses and a
 # glint, the human half on the left, the seam, the steel plate on the right,
-# the neck below. The skin is lit light red on the forehead, the cheekbone and
-# the ridge of the nose, brown between, and one red shadow that runs down the
-# far side of the nose into the jaw and under it.
+# the neck below. The skin is brown in the light; its shadow is one red shape
+# down the far side of the nose that grows under the nose and along the jaw
+# towards the plate, with black for the brow, the lids, the nostril and the
+# mouth, and a thin light red rim where the forehead and the nose ridge turn
+# to the light.
 HEAD = (35, 4, [
     "........................",
     ".......KKKKKKKKKK.......",
@@ -41,64 +43,75 @@ HEAD = (35, 4, [
     "..KgCWCCCCCgKgCWCCCCgK..",
     "..KgCWCCCCCgKgCWCCCCgK..",
     "..KKKKKKKKKKKKKKKKKKKK..",
-    "..KKRRRRRSSSSSKwwwwwwK..",
-    "..KRRRRSSSSSSrKwggggwK..",
-    "..KRKKKKKKKSSrKwgggggK..",
-    "..KRSSSSSSSSSrKwKKKKgK..",
+    "..KKSSSSSSSSSSKwwwwwwK..",
+    "..KSSSSSSSSSSrKwggggwK..",
+    "..KSKKKKKKKSSrKwgggggK..",
+    "..KSSSSKKKKKSrKwKKKKgK..",
     ".KKSSKKKKKKSSrKwKRRKgK..",
-    ".KRSKWWbKWKRSrKwKrrKgK..",
-    ".KRRSSSSSSSRrrKwgKKggK..",
-    ".KRRRRSSSSSRrrKwgggggK..",
-    "..KRRRSSSSSRrrKwgggggK..",
-    "..KSRSSSSSSRrrKwgwggKK..",
+    ".KSSKWWbKWKSrrKwKrrKgK..",
+    ".KSSSSSSSSSRrrKwgKKggK..",
+    ".KSSSSSSSSSRrrKwgggggK..",
+    "..KSSSSSSSSRrrKwgggggK..",
+    "..KSSSSSSSSSrrKwgwggKK..",
     "..KSSSSSSSKKrrKwgggggK..",
     "..KSSSSSSSrrrrKwgggggK..",
     "...KSSSSSSSSrrKwgggggK..",
     "...KSSKKKKKKrrKwKgKgK...",
-    "...KSSSSRRSSrrKwKgKgK...",
-    "....KSSSrrrrrKKwgggK....",
+    "...KSSSrrrrSrrKwKgKgK...",
+    "....KSSSSSSrrKKwgggK....",
     ".....KrrrrrrKKKwggK.....",
     "......KKKKKKKKKKKK......",
     ".......KKKKKKKKKK.......",
-    ".......KrrrrSKKKK.......",
-    ".......KSSSSSSKKK.......",
-    ".......KSSSSSSSKK.......",
+    ".......KrrrrrKKKK.......",
+    ".......KSSSSSrKKK.......",
+    ".......KSSSSSSrKK.......",
 ])
 
-# The gloved hand cradles the flask from below: the thumb up the near side of
-# the cone, the fingers up the far side, the palm under the base; lit light
-# blue on its top and near side, blue, black where it turns under. The wrist
-# narrows into the glove's cuff and the cuff into the white sleeve of the
-# raised forearm, which comes up out of the coat.
-HAND = (9, 16, [
-    "...................KKK.",
-    "..................KBBbK",
-    "..KK.............KBBbbK",
-    ".KBBK............KKKKKK",
-    ".KBbK............KBBbbK",
-    "KBBbK............KKKKKK",
-    "KBBbbK..........KBBbbbK",
-    "KBBBbK..........KKKKKK.",
-    ".KBBBBBBBBBBBBBBBbbbbK.",
-    "..KBBbbbbbbbbbbbbbbbK..",
-    "...KKbbbbbbbbbbbbbbK...",
-    ".....KKKKbbbbbbbbbK....",
-    "........KbbbbbbbbK.....",
-    ".......KBBBBBBBBBBK....",
-    ".......KbbbbbbbbbbK....",
-    ".......KKKKKKKKKKKK....",
+# The gloved hand grips the flask from its right: the thumb pressed up the
+# neck, four fingers across the glass with black between them, each lit light
+# blue along its top and at its knuckle, the back of the hand in shade. The
+# wrist narrows into the glove's cuff, and the forearm runs down and to the
+# right in the white sleeve into the coat.
+HAND = (19, 5, [
+    "...KKK..........",
+    "..KBBbK.........",
+    "..KBBbK.........",
+    "..KBBbbbKKKK....",
+    "..KKKBBbbBBBBK..",
+    "..KBBBBBBBBbbbbK",
+    "..KbbbbbbBbbbbbK",
+    "...KKKKKKbbbbbbK",
+    "..KBBBBBBBbbbbbK",
+    "..KbbbbbbBbbbbbK",
+    "...KKKKKKbbbbbbK",
+    "...KBBBBBBbbbbbK",
+    "...KbbbbbBbbbbbK",
+    "....KKKKKbbbbbbK",
+    ".....KBBBBBbbbbK",
+    ".....KbbbbBbbbbK",
+    "......KKKKbbbbK.",
+    ".........KbbbbK.",
+    ".........KbbbK..",
+    "........KBBBBBK.",
+    "........KBBBBBBK",
+    "........KbbbbbbK",
+    "........KKKKKKKK",
 ])
-SLEEVE = (13, 31, [
-    "...KWWWWWwwwwggK...",
-    "...KWWWWWwwwwggK...",
-    "...KWWWWWwwwwggK...",
-    "..KWWWWWwwwwwgggK..",
-    "..KWWWWWwwwwwgggK..",
-    ".KWWWWWWwwwwwwgggK.",
-    ".KWWWWWWwwwwwwgggK.",
-    ".KWWWWWWwwwwwwgggK.",
-    "KWWWWWWWwwwwwwwgggK",
-    "KWWWWWWWwwwwwwwgggK",
+SLEEVE = (27, 27, [
+    ".KWWWWwwwgK...",
+    ".KWWWWwwwgK...",
+    ".KWWWWwwwggK..",
+    "..KWWWWwwwgK..",
+    "..KWWWWwwwggK.",
+    "..KWWWWwwwwgK.",
+    "...KWWWWwwwgK.",
+    "...KWWWWwwwggK",
+    "...KWWWWwwwwgK",
+    "....KWWWWwwwgK",
+    "....KWWWWwwwgK",
+    "....KWWWWwwwgK",
+    "....KWWWWwwwgK",
+    "....KWWWWwwwgK",
 ])
 
 
