@@ -43,18 +43,28 @@ HELM = [
 ]
 HELM_COLOURS = {"K": 0, "W": 15, "L": 7, "D": 8, "Y": 14, "r": 12, "R": 4}
 
-# The soup ladle raised like a mace: a deep round bowl, its hollow facing
-# up, on the end of a long handle that leans down to his fist.
-BOWL_AT = (19, 4)
-BOWL = [
-    ".KKKKKKKKK.",
-    "KWDDDDDDDLK",
-    "KWWLLLLLLDK",
-    "KWLLLLLLLDK",
-    "KWLLLLLLDDK",
-    ".KWLLLLDDK.",
-    "..KLLLDDK..",
-    "...KKKKK...",
+# The soup ladle raised like a mace, pixel by pixel from LADLE_AT: a long
+# straight handle, lit on its left, up to a deep round bowl that hangs off
+# its end. The rim is lit on the upper left round a dark hollow (its far
+# inside wall catching a little light), the outside bottom in shadow with
+# one glint.
+LADLE_AT = (15, 2)
+LADLE = [
+    "....KKKKKKKK..",
+    ".KKKKWWWWLLK..",
+    "KLLLWKKKKKDLK.",
+    "KLDWKKKKKKDDLK",
+    "KLDWKKKKKKKDLK",
+    "KLDLWWLLLLLLLK",
+    "KLDLLLDDDDDDDK",
+    "KLDLLDDDDDDDDK",
+    "KLDKLDWDDDDDK.",
+    "KLDKKDWDDDDK..",
+    "KLDK...DDD....",
+    "KLDK..........",
+    "KLDK..........",
+    "KLDK..........",
+    "KLDK..........",
 ]
 
 # The ladle arm: the fist gripping the handle, the forearm down to the
@@ -229,10 +239,7 @@ def Draw():
 
     # The ladle raised like a mace in a tin arm: the elbow out, the fist
     # round the handle, the pauldron on his shoulder.
-    c.Line(16.5, 18.5, 20.5, 6.0, K, width=3.2)  # the handle, lit on its left
-    c.Line(16.3, 18.5, 20.3, 6.0, 15, width=1.0)
-    c.Line(17.3, 18.5, 21.3, 6.0, 8, width=1.0)
-    Sprite(c, BOWL_AT, BOWL, HELM_COLOURS)
+    Sprite(c, LADLE_AT, LADLE, HELM_COLOURS)
     Sprite(c, ARM_AT, ARM, HELM_COLOURS)
     OneBrightPerCell(c)
     # His long name: a narrow E and L so the words keep a clear space and the
