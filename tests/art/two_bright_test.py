@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The pixel-to-cell converter never loses a colour unseen: a cell whose two
 pixels are both bright stops the generation, naming the drawing and the cell,
-unless a cell drawn over it, a hand finish or the pending list accounts for it."""
+unless a cell drawn over it or a hand finish accounts for it."""
 
 import contextlib
 import io
@@ -15,7 +15,6 @@ sys.path.insert(0, os.path.join(ROOT, "tools", "art", "lib"))
 
 import canvas  # noqa: E402
 import sources  # noqa: E402
-import two_bright_pending  # noqa: E402
 
 KEEP = sources.KEEP
 
@@ -34,14 +33,12 @@ class TwoBright(unittest.TestCase):
 
     def setUp(self):
         self.work = tempfile.TemporaryDirectory(prefix="textrally-two-bright-")
-        self.saved = sources.ASSETS, dict(two_bright_pending.PENDING)
+        self.saved = sources.ASSETS
         sources.ASSETS = self.work.name
         os.makedirs(os.path.join(self.work.name, "drawings"))
 
     def tearDown(self):
-        sources.ASSETS, pending = self.saved
-        two_bright_pending.PENDING.clear()
-        two_bright_pending.PENDING.update(pending)
+        sources.ASSETS = self.saved
         self.work.cleanup()
 
     def Canvas(self):
@@ -75,7 +72,6 @@ class TwoBright(unittest.TestCase):
             ("a cell drawn over it", lambda c: c.Cell(5, 3, "\u2580", 14, 4)),
             ("a finish's glyph", lambda c: self.WriteFinish({(5, 3): ("\u2588", KEEP, KEEP)})),
             ("a finish's foreground", lambda c: self.WriteFinish({(5, 3): (KEEP, "E", KEEP)})),
-            ("the pending list", lambda c: two_bright_pending.PENDING.update({self.NAME: "5,3"})),
         ]
         for how, resolve in cases:
             with self.subTest(how):
@@ -92,11 +88,6 @@ class TwoBright(unittest.TestCase):
     def testAFinishThatKeepsGlyphAndForegroundResolvesNothing(self):
         self.WriteFinish({(5, 3): (KEEP, KEEP, "4")})
         self.assertIn("column 5, row 3", self.Unresolved(self.Canvas()))
-
-    def testAPendingCellThatIsResolvedIsNoted(self):
-        two_bright_pending.PENDING[self.NAME] = "5,3 70,20 9,9"
-        _, out = self.Convert(self.Canvas())
-        self.assertIn("take off two_bright_pending: 9,9", out)
 
     def Reset(self):
         self.tearDown()

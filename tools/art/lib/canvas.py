@@ -16,7 +16,6 @@ import os
 
 import cells
 import sources
-import two_bright_pending
 
 from cells import LUMA, RGB  # noqa: F401  (LUMA is also read through this module)
 
@@ -189,7 +188,7 @@ class Canvas:
     # --- conversion -------------------------------------------------------
     def ToScreen(self, name="picture", finish=None):
         """The cells of the canvas. name is the drawing's or picture's name in
-        reports (and its key in two_bright_pending); finish is the hand finish
+        reports; finish is the hand finish
         laid over it, relative to the assets folder: "pictures/11.finish".
         A drawing's finish is found by its name."""
         s = cells.Screen(80, 25)
@@ -214,23 +213,14 @@ class TwoBrightError(Exception):
 
 
 def CheckTwoBright(name, conflicts, resolved):
-    """Raises TwoBrightError naming every unresolved cell that needs two bright
-    colours and is not on the pending list; notes listed cells that are resolved."""
-    pending = PendingCells(name)
-    open_ = [(c, r, t, b) for c, r, t, b in conflicts if (c, r) not in resolved]
-    errors = [(c, r, t, b) for c, r, t, b in open_ if (c, r) not in pending]
-    stale = sorted(pending - {(c, r) for c, r, _, _ in open_}, key=lambda p: (p[1], p[0]))
-    if stale:
-        print("%s: resolved, take off two_bright_pending: %s" % (name, " ".join("%d,%d" % p for p in stale)))
+    """Raises TwoBrightError naming every cell that needs two bright colours
+    and is not resolved by a cell drawn over it or the hand finish."""
+    errors = [(c, r, t, b) for c, r, t, b in conflicts if (c, r) not in resolved]
     if errors:
         raise TwoBrightError("\n".join(
             "%s: column %d, row %d needs two bright colours (top %s, bottom %s); draw it "
             "with one, draw a cell over it or finish it by hand" % (name, c, r, _s(t), _s(b))
             for c, r, t, b in errors))
-
-
-def PendingCells(name):
-    return {tuple(int(v) for v in p.split(",")) for p in two_bright_pending.PENDING.get(name, "").split()}
 
 
 def FinishedCells(name, finish):
