@@ -4,7 +4,7 @@ and blue nitrile gloves, holding up a flask of something green.
 Flat cel art in one light from the upper left, against a plain tiled-cyan
 wall. The face and the gloved hand are drawn pixel by pixel: brown skin
 lit on the forehead and near cheekbone, its shadows clean black shapes under
-the brow, under the nose and along the jaw; a steel plate over the far half
+the brow, down the far side of the nose and along the jaw; a steel plate over the far half
 of the face with a red eye; safety goggles pushed up on his hair. His hand
 grips the flask with the thumb across the glass and the fingertips showing
 round its far side, the wrist narrowing into the glove's cuff and the cuff
@@ -33,8 +33,9 @@ LEGEND = {
 # the neck below. The skin is brown in its middle tone; the light from the
 # upper left lays one light red plane over the forehead that runs down the
 # near temple onto the cheekbone, and the shadows are black shapes under the
-# brow, under the nose and along the jaw and chin. A black seam parts the skin
-# from the steel.
+# brow, down the far side of the nose to one nostril, and along the jaw and
+# chin; the lit plane steps into the brown through a checker (SoftenLight).
+# A black seam parts the skin from the steel.
 HEAD = (35, 4, [
     "........................",
     ".......KKKKKKKKKK.......",
@@ -50,11 +51,11 @@ HEAD = (35, 4, [
     ".KKRSKKKKKKSSSKwKRRKgK..",
     ".KRRKWWbKWKSSSKwKrrKgK..",
     ".KRRRSSSSSSSSSKwgKKggK..",
-    ".KRRRRSSSSSSSSKwgggggK..",
-    "..KRRRSSSSSSSSKwgggggK..",
-    "..KRRSSSSSSSSSKwgwggKK..",
-    "..KRSSSSSSKKSSKwgggggK..",
-    "..KSSSSSSKKKKSKwgggggK..",
+    ".KRRRRSSSSSKSSKwgggggK..",
+    "..KRRRSSSSSKSSKwgggggK..",
+    "..KRRSSSSSSKSSKwgwggKK..",
+    "..KRSSSSSSKSSSKwgggggK..",
+    "..KSSSSSSSSSSSKwgggggK..",
     "...KSSSSSSSSSSKwgggggK..",
     "...KSSKKKKKKSSKwKgKgK...",
     "...KSSSSSSSSSSKwKgKgK...",
@@ -209,6 +210,24 @@ def Flask(c, x=17):
     c.Set(x + 2, 8, 15)
 
 
+def SoftenLight(c):
+    """The lit plane of the face turns into the brown through a one-pixel
+    checker along its edge, so the cheek rounds instead of breaking."""
+    x0, y0, rows = HEAD
+    lit = {(x0 + dx, y0 + dy) for dy, row in enumerate(rows) for dx, ch in enumerate(row) if ch == "R"}
+    for dy, row in enumerate(rows):
+        for dx, ch in enumerate(row):
+            x, y = x0 + dx, y0 + dy
+            if ch != "S" or (x + y) % 2:
+                continue
+            if not any(n in lit for n in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1))):
+                continue
+            partner = c.px[y ^ 1][x]
+            top, bottom = (12, partner) if y % 2 == 0 else (partner, 12)
+            if CellOf(top, bottom) is not None:
+                c.Set(x, y, 12)
+
+
 def Resolve(c):
     """Where a cell would need two bright colours, the dimmer pixel steps
     back to its own dark."""
@@ -230,6 +249,7 @@ def Draw():
     c.Rect(0, 4, 79, 39, WALL)
     Coat(c)
     Paint(c, HEAD)
+    SoftenLight(c)
     Flask(c)
     for part in (SLEEVE, HAND):
         Paint(c, part)
