@@ -23,48 +23,49 @@ INK = {
 }
 
 # Her face and neck over the hair, pixel x 29-48, y 15-34, modelled as one
-# round form lit from the upper left: the lit plane of brow, temple,
-# cheekbone and nose ridge on the near side, brown between, a red band and
+# round form lit from the upper left: one lit patch curving round the near
+# side of forehead, temple and cheekbone, brown over the rest, a red band and
 # then black along the far cheek that follows the jaw round under the chin;
 # the brim's shade lies across the forehead.
 FACE = [
     # 01234567890123456789
     ".kkkkkkkkkkkkkkkkk..",   # y15 the brim's shadow across the brow
     ".rrrrrrrrrrrrrrrrd..",   # 16
-    ".LLLLLLSLSSSSSSSrd..",   # 17 forehead, lit below the shade
-    ".LRRRRRLSSRRRRRSrd..",   # 18 brows
-    ".LkSSSSSLSSSSSkSrd..",   # 19
-    ".LSkkkkSLSkkkkSrrd..",   # 20 lashes
-    ".LSWbnWSLSWbnWSrdd..",   # 21 eyes
-    ".LLLSSSSLrSSSSSrdd..",   # 22 nose ridge, its shaded flank
-    ".LLLLSLSLrSSSSrrdd..",   # 23 the cheekbone's lit plane
-    ".SLLSLSSLdSSSSrdd...",   # 24 the nose's tip and shadow
-    ".SSLSSSrddSSSrrdd...",   # 25
+    ".LLLLLSSSSSSSSSSrd..",   # 17 the lit near side of the forehead
+    ".LRRRRRSSSRRRRRSrd..",   # 18 brows
+    ".LkSSSSSSSSSSSkSrd..",   # 19 the temple
+    ".LSkkkkSSSkkkkSrrd..",   # 20 lashes
+    ".LSWbnWSSSWbnWSrdd..",   # 21 eyes
+    ".LLLLSSSSSSSSSSrdd..",   # 22 the cheekbone's lit plane
+    ".SLLLLSSSrSSSSrrdd..",   # 23 the nose's shadow on its far side
+    ".SSLLSSSSrrSSSrdd...",   # 24
+    ".SSSSSSSSSSSSrrdd...",   # 25
     "..SSSSSSSSSSSrdd....",   # 26 under the cheekbone
     "..SSSSSSSSSSrrdd....",   # 27
     "..SSSRRRRRSrrdd.....",   # 28 mouth
-    "...SSSRPPRrrdd......",   # 29
+    "...SSSRPPRSrdd......",   # 29
     "...SSSSSSSrrd.......",   # 30
     "....SSSSSrrdd.......",   # 31
-    ".....SSrrrdd........",   # 32 chin
+    ".....SSSrrdd........",   # 32 chin
     ".....kkkkkkkk.......",   # 33 the shadow under the chin
     "......SSSrdd........",   # 34 the neck
 ]
 
-# Her hair: a few big curled locks each side, stacked from under the brim.
-# Each lock: centre (x, y), half-width, half-height, lean (x per y), and
-# which way its tail curls (-1 left, +1 right, 0 none).
+# Her hair: curled locks falling each side, the biggest under the brim and
+# smaller ones below, each set a little out or in from the one above so the
+# hair flows down. Each lock: centre (x, y), half-width, half-height, lean
+# (x per y), and which way its tail curls (-1 left, +1 right, 0 none).
 LOCKS = [
     # the near side (our left), behind the face first
     (28.5, 24.0, 2.8, 10.0, 0.10, 0),
-    (24.5, 19.5, 5.0, 6.2, -0.30, 0),
-    (23.0, 28.0, 5.0, 6.0, 0.30, 0),
-    (24.5, 35.5, 4.6, 4.8, -0.25, 1),
+    (24.0, 20.0, 5.6, 6.6, -0.30, 0),
+    (22.0, 29.0, 4.0, 4.3, 0.25, 0),
+    (24.4, 35.0, 2.8, 3.0, -0.20, 0),
     # the far side (our right)
     (48.5, 24.0, 2.8, 10.0, -0.10, 0),
-    (52.5, 19.5, 5.0, 6.2, 0.30, 0),
-    (54.0, 28.0, 4.8, 6.0, -0.30, 0),
-    (52.5, 35.5, 4.6, 4.8, 0.25, -1),
+    (53.0, 20.5, 5.3, 6.8, 0.30, 0),
+    (55.0, 30.0, 3.8, 4.2, -0.25, 0),
+    (52.6, 35.6, 2.7, 2.9, 0.20, 0),
 ]
 
 
@@ -72,13 +73,8 @@ def Hair(c):
     """Each lock lit where it turns to the upper left, red across its middle,
     black into its lower right; a black gap round each lock where it lies on
     the one behind, the bottom locks curling in at their tips."""
-    for y in range(14, 41):   # black behind the whole mass, no sky between
-        for x in range(19, 59):
-            if 30 <= x <= 47 or y > 38:
-                continue
-            c.Set(x, y, 0)
-    owner = {}
-    for i, (cx, cy, rx, ry, lean, curl) in enumerate(LOCKS):
+    locks = []
+    for cx, cy, rx, ry, lean, curl in LOCKS:
         pix = {}
         for y in range(int(cy - ry) - 1, int(cy + ry) + 2):
             for x in range(int(cx - rx) - 3, int(cx + rx) + 4):
@@ -87,10 +83,8 @@ def Hair(c):
                 if u * u + v * v > 1.0:
                     continue
                 s = -0.62 * u - 0.78 * v     # facing the light
-                if s > 0.22:
+                if s > 0.25 and u < 0.2:
                     col = 12
-                elif s > 0.08:
-                    col = 12 if (x + y) % 2 else 4   # a one-pixel step
                 elif s > -0.55:
                     col = 4
                 else:
@@ -102,6 +96,22 @@ def Hair(c):
             by = int(round(cy + ry))
             for k in range(4):
                 pix[(bx + curl * k, by + (1 if k >= 2 else 0))] = 12 if k == 1 else 4
+        locks.append(pix)
+    # black behind the whole mass, no sky between the locks: each row filled
+    # from the outermost lock in to the face
+    for side in (range(0, 40), range(40, 80)):
+        rows = {}
+        for pix in locks:
+            for (x, y) in pix:
+                if x in side:
+                    lo, hi = rows.get(y, (x, x))
+                    rows[y] = (min(lo, x), max(hi, x))
+        for y, (lo, hi) in rows.items():
+            for x in range(lo, hi + 1):
+                if y >= 14 and not 30 <= x <= 47:
+                    c.Set(x, y, 0)
+    owner = {}
+    for i, pix in enumerate(locks):
         for (x, y) in pix:   # a black gap where it lies on another lock
             for nx, ny in ((x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1)):
                 if (nx, ny) not in pix:
@@ -159,29 +169,21 @@ def Hat(c):
     c.Set(58, 10, 0), c.Set(58, 11, 0), c.Set(58, 12, 0)
 
 
-# The bust: gorget, breastplate with its middle ridge, the two pauldrons and
-# her right arm (our right) bent up to the shaft. x 16-62, y 33-39.
-BUST = [
-    # 0         1         2         3         4
-    # 01234567890123456789012345678901234567890123456
-    "......kkkkkk.....kwwgggGGk......kkkkkk..........",   # y33 gorget
-    "....kkwwwwggkk..kwwwggggGGk...kkggggGGkk.....kkk",   # 34 pauldrons
-    "...kwwwwwgggggk.kkkkkkkkkkk..kgggggGGGGGk..kggGk",   # 35
-    "..kwwwwwggggggGkwwwwggkgggGGkggggGGGGGGGGkkgGGk.",   # 36 breastplate
-    ".kwwwwwgggggGGGkwwwwggkggGGGkgggGGGGGGGGGkgGGk..",   # 37
-    ".kkkkkkkkkkkkkkkwwwwggkggGGGkkkkkkkkkkkkkkGGk...",   # 38 plate edges
-    "kwwwwggggggGGGGkwwwggkgggGGGkgggGGGGGGGGGGGk....",   # 39
-]
-
-
-# The neck under the chin's shadow and the gorget's curved plate round it.
-GORGET = [
-    # x 31-45
-    "...kSSSrrddk...",   # y34 the neck
-    "kkkwwwgggGGGkkk",   # 35 the gorget's upper plate
-    "kwwwggggggGGGGk",   # 36
-    ".kkkkkkkkkkkkk.",   # 37
-]
+def Cuirass(c):
+    """Her breastplate: one steel curve from shoulder to shoulder under the
+    neck, a white rim along its upper left edge, light grey on the near side
+    and dark grey on the far, a black outline over it."""
+    for x in range(16, 62):
+        u = (x - 38.5) / 21.5
+        top = 35 + int(round(3.0 * u * u))
+        c.Set(x, top - 1, 0)
+        for y in range(top, 40):
+            if y == top:
+                col = 15 if 28 <= x < 40 else 7 if x < 47 else 8
+            else:
+                col = 7 if x < 45 - (y - top) else 8
+            c.Set(x, y, col)
+    c.Set(15, 38, 0), c.Set(15, 39, 0)
 
 
 def Sky(c):
@@ -258,12 +260,12 @@ def Draw():
     c = Canvas(0)
     Sky(c)
     Halberd(c)
-    house.Sprite(c, 16, 33, BUST, INK)
+    Cuirass(c)
     Hair(c)
     for x in range(30, 48):   # the brim's shadow between the locks
         c.Set(x, 14, 0)
     house.Sprite(c, 29, 15, FACE, INK)
-    house.Sprite(c, 31, 34, GORGET, INK)
+    c.Set(34, 34, 0), c.Set(41, 34, 0)   # the neck's edges on the steel
     Gauntlet(c)
     Hat(c)
     portrait.Nameplate(c, "Halbertine", [15, 12, 4], 0)

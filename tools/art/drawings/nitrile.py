@@ -2,9 +2,9 @@
 and blue nitrile gloves, holding up a flask of something green.
 
 Flat cel art in one light from the upper left, against a plain tiled-cyan
-wall. The face and the gloved hand are drawn pixel by pixel: brown skin lit
-flat, its shadows clean black shapes under the brow, beside and under the
-nose, under the cheekbone and along the jaw; a steel plate over the far half
+wall. The face and the gloved hand are drawn pixel by pixel: brown skin
+lit on the forehead and near cheekbone, its shadows clean black shapes under
+the brow, under the nose and along the jaw; a steel plate over the far half
 of the face with a red eye; safety goggles pushed up on his hair. His hand
 grips the flask with the thumb across the glass and the fingertips showing
 round its far side, the wrist narrowing into the glove's cuff and the cuff
@@ -30,11 +30,11 @@ LEGEND = {
 
 # The head from pixel (35, 4): hair, goggles with light cyan lenses and a
 # glint, the human half on the left, the seam, the steel plate on the right,
-# the neck below. The skin is brown in the light; its shadow is one red shape
-# down the far side of the nose that grows under the nose and along the jaw
-# towards the plate, with black for the brow, the lids, the nostril and the
-# mouth, and a thin light red rim where the forehead and the nose ridge turn
-# to the light.
+# the neck below. The skin is brown in its middle tone; the light from the
+# upper left lays one light red plane over the forehead that runs down the
+# near temple onto the cheekbone, and the shadows are black shapes under the
+# brow, under the nose and along the jaw and chin. A black seam parts the skin
+# from the steel.
 HEAD = (35, 4, [
     "........................",
     ".......KKKKKKKKKK.......",
@@ -43,28 +43,28 @@ HEAD = (35, 4, [
     "..KgCWCCCCCgKgCWCCCCgK..",
     "..KgCWCCCCCgKgCWCCCCgK..",
     "..KKKKKKKKKKKKKKKKKKKK..",
-    "..KKSSSSSSSSSSKwwwwwwK..",
-    "..KSSSSSSSSSSrKwggggwK..",
-    "..KSKKKKKKKSSrKwgggggK..",
-    "..KSSSSKKKKKSrKwKKKKgK..",
-    ".KKSSKKKKKKSSrKwKRRKgK..",
-    ".KSSKWWbKWKSrrKwKrrKgK..",
-    ".KSSSSSSSSSRrrKwgKKggK..",
-    ".KSSSSSSSSSRrrKwgggggK..",
-    "..KSSSSSSSSRrrKwgggggK..",
-    "..KSSSSSSSSSrrKwgwggKK..",
-    "..KSSSSSSSKKrrKwgggggK..",
-    "..KSSSSSSSrrrrKwgggggK..",
-    "...KSSSSSSSSrrKwgggggK..",
-    "...KSSKKKKKKrrKwKgKgK...",
-    "...KSSSrrrrSrrKwKgKgK...",
-    "....KSSSSSSrrKKwgggK....",
-    ".....KrrrrrrKKKwggK.....",
+    "..KKRRRRRRSSSSKwwwwwwK..",
+    "..KRRRRRSSSSSSKwggggwK..",
+    "..KRKKKKKKKSSSKwgggggK..",
+    "..KRSSSKKKKKSSKwKKKKgK..",
+    ".KKRSKKKKKKSSSKwKRRKgK..",
+    ".KRRKWWbKWKSSSKwKrrKgK..",
+    ".KRRRSSSSSSSSSKwgKKggK..",
+    ".KRRRRSSSSSSSSKwgggggK..",
+    "..KRRRSSSSSSSSKwgggggK..",
+    "..KRRSSSSSSSSSKwgwggKK..",
+    "..KRSSSSSSKKSSKwgggggK..",
+    "..KSSSSSSKKKKSKwgggggK..",
+    "...KSSSSSSSSSSKwgggggK..",
+    "...KSSKKKKKKSSKwKgKgK...",
+    "...KSSSSSSSSSSKwKgKgK...",
+    "....KSSSSSSKKKKwgggK....",
+    ".....KKKKKKKKKKwggK.....",
     "......KKKKKKKKKKKK......",
     ".......KKKKKKKKKK.......",
-    ".......KrrrrrKKKK.......",
-    ".......KSSSSSrKKK.......",
-    ".......KSSSSSSrKK.......",
+    ".......KKKKKKKKKK.......",
+    ".......KSSSSSKKKK.......",
+    ".......KSSSSSSKKK.......",
 ])
 
 # The gloved hand grips the flask from its right: the thumb pressed up the
@@ -199,7 +199,7 @@ def Flask(c, x=17):
     c.Line(x + 4, top + 1, x + 4, top + 7, GLASS)
     c.Line(x, top + 8, x - 6, top + 17, GLASS_LIT)  # the light along the cone's left side
     c.Line(x + 4, top + 8, x + 10, top + 17, GLASS)
-    c.Line(x - 6, top + 18, x + 10, top + 18, GLASS)
+    c.Rect(x - 7, top + 17, x + 10, top + 17, WALL)  # the base stands in the glove's grip, below the fingers
     c.Line(x - 3, top + 12, x + 6, top + 12, BREW)  # the brew's surface
     for bx, by in ((x - 1, 20), (x + 2, 18)):  # bubbles in the brew, a whole cell each
         c.Set(bx, by, 15)

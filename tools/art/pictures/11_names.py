@@ -11,30 +11,31 @@ from canvas import Canvas, Ramp
 BOARD = (50, 3, 79, 10)  # grey board: columns 50-79, rows 3-10, its right edge on column 80
 
 
-HORIZON = 24  # the floor's far edge, the top pixel row of row 13
-FLOOR_END = 35  # last pixel row of the floor (row 18); rows 19-25 are the title's black ground
-FEET = 33  # the baseline the paddles stand on
-CROSS = (27, FEET)  # cross lines below the far edge, the gaps widening towards the viewer
+HORIZON = 24  # the court's far line, the top pixel row of row 13
+FEET = 33  # the near line (the bottom pixel row of row 17), the paddles stand on it
+MIDDLE = 27  # the cross line between, the gaps widening towards the viewer
 FLOOR, LINE, SHADOW = 9, 7, 1  # a light blue court, pale grey lines, blue shadows
-# The court's far baseline runs between these pixels; its side lines fall
-# outwards one pixel a pixel row down to the baseline, so they meet above the
-# ball, between the paddles, and every step of them is the same half cell.
-COURT = (3, 47)
+# The court's far line runs between these pixels; its side lines fall outwards
+# one column every cell row down to the near line, so each step is a whole
+# cell and the court stays a closed trapezoid left of the sign-in board.
+COURT = (5, 43)
+
+
+def Side(y):
+    """The court's left and right side lines at pixel row y."""
+    d = (y - HORIZON) // 2
+    return COURT[0] - d, COURT[1] + d
 
 
 def Floor(c):
-    """The court in perspective: a flat blue floor, its far edge one line,
-    two cross lines spaced wider towards the viewer and two side lines
-    running to a vanishing point between the paddles."""
-    c.Rect(0, HORIZON, 79, FLOOR_END, FLOOR)
-    c.Rect(0, HORIZON, 79, HORIZON, LINE)
-    left, right = COURT
+    """The court in perspective: a blue trapezoid closed by its far line, its
+    near line and two side lines meeting at the corners, a cross line
+    between; nothing of it runs on under the board."""
     for y in range(HORIZON, FEET + 1):
-        d = y - HORIZON
-        c.Set(left - d, y, LINE)
-        c.Set(right + d, y, LINE)
-        if y in CROSS:
-            c.Rect(left - d, y, right + d, y, LINE)
+        left, right = Side(y)
+        c.Rect(left, y, right, y, LINE if y in (HORIZON, MIDDLE, FEET) else FLOOR)
+        c.Set(left, y, LINE)
+        c.Set(right, y, LINE)
 
 
 # The game's ball at size, twelve pixels wide and fourteen high (round on the screen), lit from the upper left:
@@ -66,7 +67,7 @@ def Draw():
     # left, each with a short shadow lying on the floor to its right.
     for px, col in ((8, Ramp(2, 2, 10, 10, 10)), (36, Ramp(4, 4, 12, 12, 12))):
         c.Rect(px, 6, px + 5, FEET - 1, shading.CylinderShade(px + 2.5, 3.5, col))
-        c.Rect(px + 6, FEET - 1, px + 10, FEET - 1, SHADOW)
+        c.Rect(px + 6, FEET - 1, px + 9, FEET - 1, SHADOW)
         c.Rect(px + 6, FEET - 2, px + 8, FEET - 2, SHADOW)
     # The ball's shadow on the floor at the paddles' depth, a little to the right.
     bx, by = BALL_AT
@@ -98,7 +99,7 @@ def Make():
     screen.Text(x0 + 1, y0, "\u25a0 sign in \u25a0", 8, 7)
     for col in range(x0 + 2, x1):
         screen.Put(col, 9, "\u2500", 8, 7)
-    screen.Text(x0 + 2, 10, "up to 15 letters, then Enter", 0, 7)
+    screen.Text(x0 + 2, 10, "up to 15 letters, Enter", 0, 7)
     # The title on its own black ground, rows 19-25, in the headings' face
     # with a blue drop shadow, ending on row 24.
     for row in range(19, 26):
