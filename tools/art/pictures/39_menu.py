@@ -1,7 +1,8 @@
 """The main menu picture: the logo in two staggered lines over the night sky
 with the court below them on the left, and the grey panel in columns 63-80
 where the game writes "play", "options", "opponents", "credits" and "quit"
-at column 71 of rows 3, 8, 14, 20 and 23 (black, the chosen one white)."""
+at column 71 of rows 3, 8, 14, 20 and 23 (black, the chosen one white), each
+centred in its own sunken slot."""
 
 import cells
 import house
@@ -33,9 +34,33 @@ def Draw():
     return c
 
 
+def Panel(screen):
+    """The grey panel with its lit top and left edges and shaded bottom edge;
+    each label sits in its own sunken slot, shaded on top and lit below, whose
+    edges fall half a row above and below the label's row so the label is
+    centred in it."""
+    for row in range(1, 26):
+        for col in range(63, 81):
+            screen.Put(col, row, " ", 7, 7)
+        screen.Put(63, row, "\u258c", 15, 7)
+    for col in range(64, 81):
+        screen.Put(col, 1, "\u2580", 15, 7)
+        screen.Put(col, 25, "\u2584", 8, 7)
+    screen.Put(63, 1, "\u2588", 15, 7)
+    screen.Put(63, 25, "\u258c", 15, 7)
+    for row in house.LABEL_ROWS:
+        for col in range(SLOT_LEFT, SLOT_RIGHT + 1):
+            screen.Put(col, row - 1, "\u2584", 8, 7)
+            screen.Put(col, row + 1, "\u2580", 15, 7)
+        screen.Put(68, row, "\u25a0", 8, 7)
+
+
+SLOT_LEFT, SLOT_RIGHT = 65, 80
+
+
 def Make():
     screen = Draw().ToScreen("menu")
-    house.Panel(screen)
+    Panel(screen)
     screen.Canonical()
     problems = cells.Check(screen, "39")
     for row in house.LABEL_ROWS:
