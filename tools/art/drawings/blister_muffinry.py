@@ -86,30 +86,10 @@ def Crown(c):
     def Inside(x, y):
         return y <= 26 and any(InEllipse(x + 0.5, y + 0.5, *e) for e in lobes)
 
-    # The dome's light: a normal from one ellipse round the whole crown, and
-    # the light from the upper left and in front.
-    lx, ly, lz = -0.72, -0.58, 0.38
-
-    def Light(x, y):
-        u, v = (x + 0.5 - 40) / 25.0, (y + 0.5 - 19) / 13.0
-        z = math.sqrt(max(0.0, 1 - u * u - v * v))
-        return u * lx + v * ly + z * lz
-
-    for y in range(c.H):
-        for x in range(c.W):
-            if not Inside(x, y):
-                continue
-def Crown(c):
-    """The muffin top: one round dome with baked lobes round its top,
-    overhanging the case, lit from the upper left: a yellow cap following the
-    dome's curve, a brown body and a red crescent of shadow along the lower
-    right, black only at its rim."""
-    lobes = [(40, 18, 22, 9), (24, 15.5, 8, 6.5), (32, 11.5, 7, 4.5), (48, 11.5, 7, 4.5), (56, 15.5, 8, 6.5)]
-
-    def Inside(x, y):
-        return y <= 26 and any(InEllipse(x + 0.5, y + 0.5, *e) for e in lobes)
-
-    # The dome's light: a normal from one ellipse round the whole crown, and
+    # The shine on the bun's top: a round yellow core on the upper left,
+    # softened into the brown by a checkered ring.
+    SHINE = (24.3, 13.2, 4.6, 2.6)
+    # The dome's shadow: a normal from one ellipse round the whole crown, and
     # the light from the upper left and in front.
     lx, ly, lz = -0.72, -0.58, 0.38
 
@@ -123,11 +103,11 @@ def Crown(c):
             if not Inside(x, y):
                 continue
             d = Light(x, y)
-            # The lit cap: a band along the upper left rim, as thick as the
-            # light reaches round the curve, softened by one checker row.
-            if d > 0.35 and x < 36 and y < 22 and (not Inside(x - 4, y - 3) or (not Inside(x - 5, y - 4) and (x + y) % 2 == 0)):
+            if InEllipse(x + 0.5, y + 0.5, *SHINE):
                 tone = CRUST_LIT
-            elif d < 0.05 and (not Inside(x + 5, y + 3) or (not Inside(x + 6, y + 4) and (x + y) % 2 == 0)):
+            elif InEllipse(x + 0.5, y + 0.5, SHINE[0], SHINE[1], SHINE[2] + 1.3, SHINE[3] + 0.9):
+                tone = CRUST_LIT if (x + y) % 2 == 0 else CRUST
+            elif d < 0.05 and not Inside(x + 5, y + 3):
                 tone = 4
             else:
                 tone = CRUST
@@ -137,16 +117,6 @@ def Crown(c):
            not all(Inside(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))]
     for x, y in rim:
         c.px[y][x] = 0
-    # Blisters: little round bumps baked up on the crust, lit on the upper
-    # left, dark under the lower right.
-    for bx, by in ((22, 18), (27, 22), (53, 13), (57, 19)):
-        base = c.px[by][bx]
-        lit, dark = {CRUST_LIT: (CRUST_LIT, CRUST), CRUST: (CRUST_LIT, 4), 4: (CRUST, 0)}.get(base, (CRUST_LIT, 4))
-        c.Rect(bx, by, bx + 1, by + 1, base)
-        c.Set(bx, by, lit)
-        c.Set(bx + 1, by + 1, dark)
-        c.Set(bx + 2, by + 1, dark)
-        c.Set(bx + 1, by + 2, dark)
 
 
 def Face(c):
@@ -160,13 +130,6 @@ def Face(c):
                     c.px[y][x] = 15
         px = ex - 1 if ex < 40 else ex
         c.Rect(px, 17, px + 1, 19, 0)
-    # The near cheek catches the light; the far one rounds out of the shadow.
-    c.Rect(28, 21, 30, 21, CRUST_LIT)
-    c.Rect(29, 22, 30, 22, CRUST_LIT)
-    c.Set(27, 22, CRUST_LIT)
-    c.Rect(49, 21, 51, 21, CRUST)
-    c.Rect(48, 22, 51, 22, CRUST)
-    c.Rect(48, 23, 50, 23, 4)
     # Brows raised and worried, thick black strokes.
     c.Line(29, 12, 35, 11, 0)
     c.Line(45, 11, 51, 12, 0)
@@ -212,12 +175,10 @@ def Hat(c):
 
 
 def Tube(c, pts, width):
-    """A dough arm along pts: black outline, brown body and a yellow lit edge,
-    an offset stroke towards the light."""
-    for colour, w, (dx, dy) in ((0, width + 1.8, (0, 0)), (CRUST, width, (0, 0)),
-                                (CRUST_LIT, width - 2.8, (-0.6, -1.2))):
+    """A dough arm along pts: black outline round a brown body."""
+    for colour, w in ((0, width + 1.8), (CRUST, width)):
         for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
-            c.Line(x0 + dx, y0 + dy, x1 + dx, y1 + dy, colour, width=w)
+            c.Line(x0, y0, x1, y1, colour, width=w)
 
 
 def Mitt(c, cx, cy, rx, ry):
@@ -225,7 +186,17 @@ def Mitt(c, cx, cy, rx, ry):
     heavier on the far lower right."""
     c.Ellipse(cx + 0.3, cy + 0.3, rx + 1.0, ry + 1.0, 0)
     c.Ellipse(cx - 0.3, cy - 0.3, rx, ry, CRUST)
-    c.Ellipse(cx - 1.1, cy - 1.0, rx * 0.45, ry * 0.4, CRUST_LIT)
+
+
+def LitEdge(c, x0, y0, x1, y1, up=True, left=True):
+    """Lights the brown pixels in the box that face the light across the black
+    outline, above or to the left, as one unbroken edge: a pixel with no lit
+    neighbour is left brown."""
+    edge = {(x, y) for y in range(y0, y1 + 1) for x in range(x0, x1 + 1)
+            if c.px[y][x] == CRUST and ((up and c.px[y - 1][x] == 0) or (left and c.px[y][x - 1] == 0))}
+    for x, y in edge:
+        if any((x + dx, y + dy) in edge for dx in (-1, 0, 1) for dy in (-1, 0, 1) if dx or dy):
+            c.px[y][x] = CRUST_LIT
 
 
 def Arms(c):
@@ -237,20 +208,18 @@ def Arms(c):
     c.Line(14.5, 30.5, 22, 33, 0, width=7.2)
     c.Line(21.5, 27.5, 14.5, 30.5, CRUST, width=5.0)
     c.Line(14.5, 30.5, 22, 33, CRUST, width=5.0)
-    c.Line(20.5, 25.8, 13.6, 28.8, CRUST_LIT)  # its lit edge, round the elbow
-    c.Line(13.0, 29.0, 12.4, 30.6, CRUST_LIT)
-    c.Line(15.5, 32.2, 20.5, 33.8, 4)  # the underside of the forearm
-    c.Ellipse(23.5, 32.5, 3.2, 2.8, CRUST)  # the mitt, lit on its upper left
-    c.Ellipse(22.6, 31.6, 1.4, 1.1, CRUST_LIT)
-    c.Rect(24, 35, 26, 35, 4)
-    c.Set(26, 34, 4)
+    c.Ellipse(23.5, 32.5, 3.2, 2.8, CRUST)  # the mitt
     c.Rect(20, 32, 20, 34, 0)  # the wrist crease where the mitt meets the arm
+    LitEdge(c, 8, 22, 23, 33, left=False)  # along its top and round the elbow
+    LitEdge(c, 8, 22, 14, 33, up=False)
     # His left arm: out and up to the fist beside the crown, the whisk's handle
     # passing through the fist.
     Tube(c, ((57.5, 28), (62.5, 31.5), (63.5, 27.5)), 4.2)
     Whisk(c)
     Mitt(c, 65.5, 24.5, 3.1, 2.6)
     c.Rect(65, 28, 67, 29, 0)  # the handle's end below the fist
+    LitEdge(c, 55, 23, 58, 27, left=False)
+    LitEdge(c, 61, 21, 66, 32, up=False)
     c.Rect(65, 28, 66, 28, 7)
     c.Set(65, 28, 15)
 
