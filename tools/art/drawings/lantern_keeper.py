@@ -45,40 +45,51 @@ LANTERN = [
     "   KKKKKKK   ",
 ]
 
-# His fist round the lantern's ring, seen from the front: four knuckles on
-# top, the fingers curled down over the ring with black between them, and
-# the thumb laid across them on the near side, its underside lit by the lamp.
-# The wrist goes on to the right into the sleeve's cuff.
+# His fist round the lantern's ring, seen from the side: one rounded mass,
+# dark on top away from the lamp, its underside lit by it; the thumb's bump
+# on the near side with the crease under it, the curled fingers below, the
+# ring going up into the grip. The wrist goes on to the right into the cuff.
 FIST = [
-    "...KK.KK.KK.KK.....",  # y 2: the knuckles
-    "..KbbKbbKbbKbbKKKK.",
-    "..KbbKbbKbbKbbbbuuK",  # y 4: the fingers; the wrist and cuff
-    "..KbbKbbKbbKbbbuuK.",
-    "..KKKKKKKKKKbbbKuK.",
-    ".KbbbbbbbbbbbbbK...",  # y 7: the thumb across them
-    ".KYYYYYYYYYYYbK....",
-    "..KKKKKKGKKKKK.....",
-    ".......KGK.........",  # y 10: the ring below the fist
-    ".......KGK.........",
+    "..KKKK..........",  # y 8: the thumb's bump
+    ".KbbbbKKKKK.....",
+    "KbbbbbbbbrrKK...",
+    "KbbbbKbbbbbrr...",  # y 11: the wrist going into the cuff
+    "KbbKKbbbbbbrr...",
+    "KbbbbbbbbbbbbK..",
+    "KYbKKbbbbbbbbK..",  # y 14: a finger's line
+    ".KYYYbbbbbbbK...",
+    "..KYYYGYYbbK....",
+    "...KKKGKKKK.....",  # y 17: the ring in the grip
 ]
 
-# The face in the hood's opening, lit from our left: yellow on the planes
-# that face the lamp, brown between, black where it turns away; white brows
-# and moustache, deep-set eyes with a glint on the lamp's side.
+# The sleeve's cuff round his wrist, lit on the lamp's side.
+CUFF = [
+    ".Buu..",  # y 9
+    "BBuuu.",
+    "BBuuuu",
+    "BBuuuu",
+    "BBuuuu",
+    ".Buuuu",
+]
+
+# The face in the hood's opening, lit from our left and below: a rounded
+# patch of lamplight on the near brow and cheekbone, brown between, black
+# where it turns away; white brows and moustache, deep-set eyes with a glint
+# on the lamp's side, the nose's shadow below it.
 FACE = [
     "KKKKKKKKKKKKKKKKKK",  # y 12: the hood's shadow on the brow
-    "KKbbbbbbbbbbbKKKKK",
-    "KYYbbbbbbbbbbKKKKK",  # y 14: the forehead
-    "KYYbbbbbbbbbbKKKKK",
+    "KbYbbbbbbbbbbKKKKK",
+    "KYYYbbbbbbbbbKKKKK",  # y 14: the forehead
+    "KYYYbbbbbbbbKKKKKK",
     "KWWWWWbbbbWWggGKKK",  # y 16: bushy brows
     "KKWWWWbbbbbggGKKKK",
-    "KYKKKKYbbKKKKKKKKK",  # y 18: the eye sockets
-    "KYKWKKYbbbKgKKKKKK",
-    "KYYbbbbYbbbbKKKKKK",  # y 20: the nose's bridge, lit on the lamp's side
-    "KYYbbbbYbbbbKKKKKK",
-    "KYbbbbYYbrbbKKKKKK",  # y 22: the nose, its far side in shadow
-    "KYbbbYYbbrbKKKKKKK",
-    "KbbbbbKKKKbKKKKKKK",  # y 24: the shadow under the nose
+    "KbKKKKbbbKKKKKKKKK",  # y 18: the eye sockets
+    "KYKWKKbbbbKgKKKKKK",
+    "KYYYbbbbbbbbKKKKKK",  # y 20: the cheekbone and the nose
+    "KYYYbbbbbbbbKKKKKK",
+    "KYYbbbbbbKbKKKKKKK",
+    "KbbbbbbbbKbKKKKKKK",
+    "KbbbbbKKKbbKKKKKKK",  # y 24: the shadow under the nose
     "KYWWbbbbbbbbgGKKKK",  # y 25: the moustache, warm on the lamp's side
     "YYWWWWWbbWWggGGKKK",
     "YYWWWWWWggggGGGGKK",
@@ -152,11 +163,12 @@ def Draw():
 
     # The raised arm: a blue sleeve from the shoulder up to the hand, lit
     # along its underside where it faces the lamp.
-    c.Line(33, 31, 28, 6, 1, width=6)
-    c.Line(31, 32, 26, 8, 9, width=2)
-    c.Line(35, 29, 31, 6, 0, width=1)  # its top edge
-    Paint(c, 12, 2, FIST)
-    Paint(c, 14, 12, LANTERN)
+    c.Line(33, 31, 29, 12, 1, width=6)
+    c.Line(31, 32, 27, 14, 9, width=2)
+    c.Line(35, 29, 32, 11, 0, width=1)  # its top edge
+    Paint(c, 15, 8, FIST)
+    Paint(c, 27, 9, CUFF)
+    Paint(c, 15, 18, LANTERN)
     for row in range(25):  # the glow gives way wherever it would share a cell with a brighter colour
         for x in range(40):
             t, b = c.px[2 * row][x], c.px[2 * row + 1][x]
