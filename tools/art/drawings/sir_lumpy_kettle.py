@@ -3,7 +3,8 @@ tin great helm that doubles as his lid, steam puffing from his spout, a soup
 ladle raised for a mace.
 
 Cel-shaded in solid tones under the one light from the upper left: light red
-on the lit shoulder, red for the rest of the belly, black only at the rim;
+on the lit shoulder, red for the rest of the belly, a black crescent eating
+into its lower-right silhouette for the shadow;
 white, light grey and dark grey for the tin. A round dark-blue disc behind
 him, wholly inside the picture, on a black ground."""
 
@@ -67,26 +68,55 @@ LADLE = [
     "KLDK..........",
 ]
 
-# The ladle arm: the fist gripping the handle, the forearm down to the
-# elbow, the upper arm in to the pauldron on his shoulder.
+# The fist gripping the ladle's handle; the arm below it is drawn as
+# forearm, elbow knob and upper arm in ArmDraw.
 ARM_AT = (12, 17)
 ARM = [
-    "..KKKKKKK..........",
-    ".KWWWWLLDK.........",
-    ".KWLLLLLDK.........",
-    ".KKKKKKKDK.........",
-    ".KWLLLLLDK.........",
-    "..KLLLLLDK.........",
-    "...KWLLLDK......KKK",
-    "...KWLLLDDK...KKWWLK",
-    "....KWLLLDK..KWWLLLDK",
-    "....KWLLLLDKKWWLLLLDDK",
-    "....KKWLLLLWWWLLLLLDDK",
-    "...KWWWKLLLLLLLLLLDDDK",
-    "...KWLLDKDDDDDDDLLDDDK",
-    "....KDDDKKKKKKKKDDDDK.",
-    ".....KKK.......KKKKK..",
+    "..KKKKKKK..",
+    ".KWWWWLLDK.",
+    ".KWLLLLLDK.",
+    ".KKKKKKKDK.",
+    ".KWLLLLLDK.",
+    "..KLLLLLDK.",
 ]
+
+ELBOW = (17.0, 29.0)
+FIST = (17.0, 21.5)
+SHOULDER = (29.0, 25.5)
+
+
+def SegDistance(x, y, a, b):
+    """Distance from (x, y) to the segment a-b, and the signed offset across it
+    (positive on the side facing the light, upper left)."""
+    (x0, y0), (x1, y1) = a, b
+    vx, vy = x1 - x0, y1 - y0
+    ln = math.hypot(vx, vy)
+    t = max(0.0, min(1.0, ((x - x0) * vx + (y - y0) * vy) / (ln * ln)))
+    d = math.hypot(x - x0 - vx * t, y - y0 - vy * t)
+    px, py = -vy / ln, vx / ln
+    if px * -0.55 + py * -0.65 < 0:
+        px, py = -px, -py
+    return d, (x - x0) * px + (y - y0) * py
+
+
+def ArmDraw(c):
+    """The tin arm: a forearm straight down from the fist to a round elbow knob,
+    the upper arm rising from it to the pauldron; lit edge light grey, underside
+    dark grey, black outline."""
+    limbs = ((FIST, ELBOW, 2.0), (ELBOW, SHOULDER, 2.1))
+    for y in range(15, 36):
+        for x in range(10, 36):
+            if any(SegDistance(x, y, a, b)[0] <= r + 1.0 for a, b, r in limbs):
+                c.Set(x, y, K)
+    for y in range(15, 36):
+        for x in range(10, 36):
+            for a, b, r in limbs:
+                d, o = SegDistance(x, y, a, b)
+                if d <= r:
+                    c.Set(x, y, 7 if o > -0.6 else 8)
+    Round(c, ELBOW[0], ELBOW[1], 3.0, 2.8, TIN)
+    Round(c, 30.0, 26.5, 3.4, 3.6, TIN)  # the pauldron on his shoulder
+
 
 # His tin sabatons peeping out under the belly.
 FOOT = [
@@ -95,7 +125,7 @@ FOOT = [
     "KKKKKKKKK",
 ]
 
-CX, CY, RX, RY = 40, 28.5, 16.5, 9.0  # the kettle's belly
+CX, CY, RX, RY = 40, 28.0, 16.5, 9.0  # the kettle's belly
 
 
 def Sprite(c, at, rows, colours):
@@ -118,16 +148,27 @@ def InBelly(x, y):
 
 def BellyTone(x, y):
     """A round pot under the light from the upper left: light red on the lit
-    shoulder, a one-pixel checker where it turns into red, red for the body
-    and magenta in one band along the far lower edge."""
+    shoulder, a one-pixel checker where it turns into red, red for the body;
+    the shadow is cut out of the silhouette afterwards by Crescent."""
     lx, ly = (x - 31.0) / 10.0, (y - 22.5) / 6.0
     d = lx * lx + ly * ly
     if d < 0.85:
         return 12
     if d < 1.08:
         return 12 if (x + y) % 2 == 0 else 4
-    fx, fy = (x - CX) / RX, (y - CY) / RY
-    return 5 if fx * 0.75 + fy * 0.66 > 0.86 else 4
+    return 4
+
+
+def Crescent(c):
+    """The belly's shadow: black eating into its lower-right silhouette where
+    the belly, moved up and left, no longer covers it. A crescent widest at the
+    lower right, thinning to nothing towards the top and the bottom left. Not
+    where the spout grows out of it, so the spout stays joined."""
+    cut = [(x, y) for y in range(19, 40) for x in range(18, 63)
+           if InBelly(x, y) and not InBelly(x + 2.8, y + 1.2) and c.Get(x, y) == 4 and
+           not (x > 51 and y < 30)]
+    for x, y in cut:
+        c.px[y][x] = K
 
 
 def Tube(c, pts, width, ramp):
@@ -212,14 +253,15 @@ def Draw():
     # The belly, over the spout's root, with a clean dark rim on the halo.
     c.Rect(18, 19, 62, 39, lambda x, y: BellyTone(x, y) if InBelly(x, y) else None)
     Rim(c, lambda x, y: 0 <= x < 80 and 0 <= y < 50 and InBelly(x, y))
-    c.Rect(29, 22, 30, 23, 15)  # the glint on the lit shoulder, one whole cell
+    Crescent(c)
+    c.Rect(34, 22, 35, 23, 15)  # the glint on the lit shoulder, clear of the pauldron
     # The lid ring he wears the helm on.
-    c.Rect(29, 18, 51, 19, lambda x, y: 12 if x < 36 else 4 if x < 46 else 5)
+    c.Rect(29, 18, 51, 19, lambda x, y: 12 if x < 36 else 4)
     c.Rect(28, 20, 52, 20, K)
 
     # Tin sabatons under the belly.
-    Sprite(c, (30, 37), FOOT, HELM_COLOURS)
-    Sprite(c, (42, 37), FOOT, HELM_COLOURS)
+    Sprite(c, (30, 36), FOOT, HELM_COLOURS)
+    Sprite(c, (42, 36), FOOT, HELM_COLOURS)
 
     # The helm and its plume, flowing back over to the right.
     Sprite(c, HELM_AT, HELM, HELM_COLOURS)
@@ -240,6 +282,7 @@ def Draw():
     # The ladle raised like a mace in a tin arm: the elbow out, the fist
     # round the handle, the pauldron on his shoulder.
     Sprite(c, LADLE_AT, LADLE, HELM_COLOURS)
+    ArmDraw(c)
     Sprite(c, ARM_AT, ARM, HELM_COLOURS)
     OneBrightPerCell(c)
     # His long name: a narrow E and L so the words keep a clear space and the
@@ -247,11 +290,11 @@ def Draw():
     portrait.Nameplate(c, "", [15, 11, 3], 1)
     x = NAME_X
     for word in ("SIR", "LUMPY", "KETTLE"):
-        x = Letters(c, x, portrait.NAME_Y, word, [15, 11, 3], 1) + WORD_GAP
+        x = Letters(c, x, NAME_Y, word, [15, 11, 3], 1) + WORD_GAP
     return c
 
 
-NAME_X, WORD_GAP = 11, 3
+NAME_X, NAME_Y, WORD_GAP = 11, 40, 3  # a row above the usual: air over the prompt
 NARROW = dict(lettering.SMALL, E=["##", "#.", "##", "#.", "##"], L=["#.", "#.", "#.", "#.", "##"])
 
 
