@@ -3,10 +3,9 @@ with a bristled crest, small fierce eyes, the flat upturned disc of a boar's
 snout and great tusks curving up from his lower jaw; a bearded axe rests on
 his right shoulder.
 
-Cel art on a calm black ground. The light comes from the upper left: the
-fur is modelled as a round form in three warm tones, a lit yellow plane on
-the upper left, brown for the body and one deep red shadow along the lower
-right and under the jaw; black only outlines and fills the deepest places."""
+Cel art on a calm black ground. The light comes from the upper left: one
+smooth yellow patch on the near ear and the skull's upper left, brown for the
+body, and black eating the far edge of the head where it turns away."""
 
 import math
 
@@ -60,10 +59,9 @@ def Shaded(r):
     return lambda x, y: (x - LIGHT[0]) ** 2 + (y - LIGHT[1]) ** 2 > r * r
 
 
-# The shoulders: one broad mass of fur under the head, its top edge rising
-# to the neck in three deliberate tufts; listed from the screen edge inwards.
-SHOULDER = [(-1, 34), (3, 31.5), (5, 27.5), (8.5, 30), (13, 28.5), (15.5, 24.5), (19, 27.5), (24, 26), (30, 25),
-            (40, 25), (40, 41), (-1, 41)]
+# The shoulders: one broad mass of fur under the head, its top edge a smooth
+# curve rising from the screen edge to the neck; listed from the screen edge inwards.
+SHOULDER = [(x, 26 + 7.5 * ((30 - x) / 31.0) ** 1.6) for x in range(-1, 31, 2)] + [(40, 25.5), (40, 41), (-1, 41)]
 
 
 def Shoulders(c):
@@ -82,81 +80,64 @@ def Shoulders(c):
                     lit = not inside(px - 0.5, py - 2.2)
                     c.px[y][x] = FUR_LIT if lit else FUR
                 else:
-                    # the far one lies in the head's shadow where it meets the neck
-                    c.px[y][x] = FUR_DARK if InEllipse(px, py, 58, 33, 11, 9) else FUR
+                    c.px[y][x] = FUR
 
 
-# The head, from the front: a broad skull, cheek tufts, a heavy muzzle.
-EAR = [(25, 13), (15, 1.5), (35, 6)]
-EAR_IN = [(26.5, 9.5), (20.5, 5), (30.5, 7.2)]
-CHEEK = [(24, 16), (15, 26), (21, 25.5), (19, 31), (30, 28)]
+# The head, from the front: one smooth silhouette, its half-width row by row
+# from the crown down to the jaw; pointed ears on either side.
+EAR = [(24.5, 13.5), (14, 1), (36, 5)]
+EAR_IN = [(25, 9.8), (19.5, 4.2), (30, 6.2)]
+HALF = {4: 7, 5: 10, 6: 12, 7: 13.5, 8: 14.5, 9: 15.3, 10: 15.9, 11: 16.3, 12: 16.6, 13: 16.8, 14: 17, 15: 17,
+        16: 17, 17: 17, 18: 16.8, 19: 16.6, 20: 16.2, 21: 15.8, 22: 15.2, 23: 14.6, 24: 14, 25: 13.3, 26: 12.5,
+        27: 11.6, 28: 10.6, 29: 9.4, 30: 8, 31: 6, 32: 3.5}
 
 
 def Skull(x, y):
-    return (InEllipse(x, y, 40, 14, 15, 9) or InEllipse(x, y, 40, 21, 17, 8) or InEllipse(x, y, 40, 27, 10, 6)
-            or InPoly(x, y, CHEEK) or InPoly(x, y, Mirror(CHEEK)))
+    y0 = math.floor(y)
+    return y0 in HALF and abs(x - 40) < HALF[y0]
 
 
-def InShadow(x, y):
-    """The skull's far side and underside: one crescent of warm shadow cut out of its lower right."""
-    return (x > 38 and not InEllipse(x, y, 33, 11, 21, 19)) or (y > 29 and 30 < x < 50)
+def NearHead(x, y):
+    return Skull(x, y) or InPoly(x, y, EAR)
 
 
-def InDeep(x, y):
-    """The deepest turn of the far edge, where the shadow goes black."""
-    return x > 46 and not InEllipse(x, y, 36, 14, 20.5, 19.5)
+FAR_EAR = Mirror([(24.5, 13.5), (16, 3.5), (36, 5)])  # its tip tucked behind the axe blade
+FAR_EAR_IN = Mirror([(25, 10), (20.5, 5.5), (30, 6.4)])
+
+
+def FarHead(x, y):
+    return Skull(x, y) or InPoly(x, y, FAR_EAR)
 
 
 def InLight(x, y):
-    """The lit plane of brow and cheek: the part of the skull that faces the upper left."""
-    return x < 39 and y < 19 and not Skull(x - 2.6, y - 3.2)
+    """One lit patch on the upper left of skull and near ear, its inner edge following the head's curve."""
+    return (NearHead(x, y) and not Skull(x - 4.2, y - 3.6) and InEllipse(x, y, 20, 3, 14, 18)
+            and (y > 11 or x + 0.9 * y < 40))
+
+
+def InDeep(x, y):
+    """The far edge turning away from the light: black eats the silhouette, thickest at the cheek."""
+    d = 2.2 + 1.6 * max(0.0, 1 - abs(y - 19) / 12.0)
+    return x > 44 and Skull(x, y) and not InPoly(x, y, FAR_EAR) and not Skull(x + d, y - 0.6)
 
 
 def Head(c):
-    # Ears: pointed, brown, the dark inner ear facing us; the near one lit along its upper edge.
-    for ear, inner, near in ((EAR, EAR_IN, True), (Mirror(EAR), Mirror(EAR_IN), False)):
-        for y in range(c.H):
-            for x in range(c.W):
-                px, py = x + 0.5, y + 0.5
-                if not InPoly(px, py, ear):
-                    continue
-                if near and not InPoly(px - 2.0, py - 2.4, ear) and py < 11.5:
-                    c.px[y][x] = FUR_LIT
-                elif not near and py > 8.5 and not InPoly(px + 2.2, py + 2.6, ear):
-                    c.px[y][x] = FUR_DARK
-                else:
-                    c.px[y][x] = FUR
-                if InPoly(px, py, inner):
-                    c.px[y][x] = 0
     for y in range(c.H):
         for x in range(c.W):
             px, py = x + 0.5, y + 0.5
-            if Skull(px, py):
+            if not (NearHead(px, py) or FarHead(px, py)):
                 continue
-            if any(Skull(px + dx, py + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1))):
-                c.px[y][x] = 0  # the head's contour parts it from the shoulders
-    for y in range(c.H):
-        for x in range(c.W):
-            px, py = x + 0.5, y + 0.5
-            if Skull(px, py):
-                if InDeep(px, py):
-                    c.px[y][x] = SHADE
-                elif InShadow(px, py):
-                    c.px[y][x] = FUR_DARK
-                elif InLight(px, py):
-                    c.px[y][x] = FUR_LIT
-                else:
-                    c.px[y][x] = FUR
-    # The mane: a dark ridge of bristles along the crown, toothed against the
-    # sky, its teeth brown, parted by black notches.
+            c.px[y][x] = SHADE if InDeep(px, py) else (FUR_LIT if InLight(px, py) else FUR)
+            if InPoly(px, py, EAR_IN) or InPoly(px, py, FAR_EAR_IN):
+                c.px[y][x] = 0
+    # The mane: a crest of bristles along the crown, toothed against the sky, lit where the crown is.
     teeth = [0, 1, 2, 1]
-    for x in range(30, 51):
+    for x in range(34, 47):
         top = 5.0 + ((x - 40) / 10.0) ** 2 * 5.0
         tip = int(round(top)) - 1 - teeth[x % 4]
         for y in range(tip, int(round(top)) + 1):
             if 0 <= y < c.H:
-                c.px[y][x] = FUR
-        c.Set(x, tip - 1, 0)
+                c.px[y][x] = FUR_LIT if InLight(x + 0.5, y + 0.5) or InLight(x + 0.5, y + 2.5) else FUR
     # The snout's disc, flat and tipped up: light red, its lower right in red, a black rim below.
     Cel(c, lambda x, y: InEllipse(x, y, 40, 25, 8.5, 5), 0, 0, 0, Lit(0), Shaded(999))
     Cel(c, lambda x, y: InEllipse(x, y, 40, 24.5, 7.5, 4.2), SNOUT_LIT, SNOUT_LIT, SNOUT,
@@ -209,16 +190,19 @@ def Collar(c):
 
 
 def Axe(c):
-    """A bearded axe over the right shoulder: the haft runs through the head's socket;
-    the blade flares to a curved edge, its beard sweeping back down to the haft."""
+    """A bearded axe over the right shoulder: a stout haft, two pixels thick and lit on its
+    left edge, rises from behind the shoulder; the blade sits on its top, bound by two iron bands,
+    flaring to a curved edge whose beard sweeps back down to the haft."""
     drop = 3  # the blade stands clear of the top edge
-    haft = ((58.1, 26.5), (62, 1 + drop))  # from behind the shoulder
     blade = [(x, y + drop) for x, y in
-             [(62, 3.5), (65, 2), (67.5, 0), (69.5, 3), (70.2, 8), (69.5, 13), (67.5, 18), (65, 15), (62, 12)]]
+             [(61, 3.5), (65, 2), (67.5, 0), (69.5, 3), (70.2, 8), (69.5, 13), (67.5, 18), (65, 15), (61, 12)]]
     rim = [(x, y + drop) for x, y in
-           [(61, 2.5), (65, 0.5), (67.5, -1.5), (70.5, 2.5), (71.2, 8), (70.5, 13.5), (68, 19.5), (64.5, 16.5),
-            (61, 13)]]
-    c.Line(*haft[0], *haft[1], 0, width=3.6)
+           [(60, 2.5), (65, 0.5), (67.5, -1.5), (70.5, 2.5), (71.2, 8), (70.5, 13.5), (68, 19.5), (64.5, 16.5),
+            (60, 13)]]
+
+    def HaftX(y):
+        return int(round(58 + (27 - y) * 2.0 / 24))
+
     Cel(c, lambda x, y: InPoly(x, y, rim), 0, 0, 0, Lit(0), Shaded(999))
     Cel(c, lambda x, y: InPoly(x, y, blade), IRON, IRON, IRON_DARK, Lit(0),
         lambda x, y: x < 65 and y > 8 + drop)
@@ -227,14 +211,17 @@ def Axe(c):
             if InPoly(x + 0.5, y + 0.5, blade):
                 c.Set(x, y, IRON_EDGE)
                 break
-    c.Line(*haft[0], *haft[1], HAFT, width=1.8)
-    for i in range(60):  # lit along its left edge, below the blade
-        t = i / 59.0
-        x, y = haft[0][0] + (haft[1][0] - haft[0][0]) * t - 0.6, haft[0][1] + (haft[1][1] - haft[0][1]) * t
-        if 14 + drop < y < 26:
-            c.Set(x, y, HAFT_LIT)
-    c.Rect(61, 4 + drop, 63, 5 + drop, IRON_DARK)  # the socket's bands round the haft
-    c.Rect(60, 11 + drop, 62, 12 + drop, IRON_DARK)
+    for y in range(drop, 28):  # the haft, outlined black against the sky and the blade
+        x = HaftX(y)
+        c.Set(x - 1, y, 0)
+        c.Set(x, y, HAFT_LIT)
+        c.Set(x + 1, y, HAFT)
+        c.Set(x + 2, y, 0)
+    c.Rect(HaftX(drop) - 1, drop - 1, HaftX(drop) + 2, drop - 1, 0)  # its rounded butt above the blade
+    for by in (5 + drop, 11 + drop):  # the socket's iron bands lock the blade onto the haft
+        x = HaftX(by)
+        c.Rect(x - 1, by, x + 3, by, 0)
+        c.Rect(x, by, x + 2, by, IRON)
 
 
 def Draw():
