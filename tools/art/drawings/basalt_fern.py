@@ -9,8 +9,9 @@ are a stem with paired leaflets that shorten to a curled tip."""
 
 import math
 
+import canvas
 import portrait
-from canvas import Canvas, Mix, CellOf
+from canvas import Canvas, Mix
 
 SKY, EMBER, GLOW = 1, 4, 12
 LIT, MID, DARK, EDGE = 7, 7, 8, 15  # the stone: lit and front planes, the shadow side, a lit edge
@@ -20,7 +21,6 @@ SHIFT, DROP = -3, 3  # where the figure stands
 
 # What a pixel turns into when it shares a cell with a brighter neighbour it
 # cannot sit beside: the rock steps back to its own dark, the glow to its ember.
-STEP_BACK = {8: 0, 15: 7, 12: 4, 14: 6, 10: 2, 9: 1, 11: 3, 13: 5}
 
 
 def Facet(c, pts, tone):
@@ -195,21 +195,6 @@ def Frond(c, x, y, height, bend, leaflet, stalk=3):
     c.Set(tx + 2 * way, ty - 1, LEAF_SHADE)
 
 
-def Resolve(c):
-    """Where a cell would need two bright colours, the dimmer pixel steps
-    back to its own dark (the rock under a leaf goes black: an outline)."""
-    from cells import LUMA
-    for row in range(25):
-        for x in range(80):
-            t, b = c.px[2 * row][x], c.px[2 * row + 1][x]
-            if CellOf(t, b) is not None:
-                continue
-            if LUMA[t] >= LUMA[b]:
-                c.px[2 * row + 1][x] = STEP_BACK[b]
-            else:
-                c.px[2 * row][x] = STEP_BACK[t]
-
-
 def Draw():
     c = Canvas(0)
     # A flat night sky: nothing behind him competes with the figure.
@@ -231,7 +216,7 @@ def Draw():
         for x in range(80):
             if f.px[y][x] is not None and 0 <= x + SHIFT < 80 and y + DROP < 40:
                 c.px[y + DROP][x + SHIFT] = f.px[y][x]
-    Resolve(c)
+    canvas.StepBackDimmer(c)
     Sky(c)
     portrait.Nameplate(c, "Basalt Fern", [15, 10, 2], 0)
     return c

@@ -154,12 +154,7 @@ def Blade(c):
         y0, y1 = int(round(back)), int(round(edge))
         for y in range(y0, max(y0, y1) + 1):
             band[(x, y)] = 15 if y == max(y0, y1) else 7
-    for (x, y) in band:
-        for nx, ny in ((x, y - 1), (x, y + 1), (x - 1, y), (x + 1, y)):
-            if (nx, ny) not in band:
-                c.Set(nx, ny, 0)
-    for (x, y), col in band.items():
-        c.Set(x, y, col)
+    house.Outlined(c, band)
 
 
 # A bony fist round the snath, lit from the upper left: white on the top

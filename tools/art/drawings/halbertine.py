@@ -149,12 +149,7 @@ def Hat(c):
         y0, y1 = int(round(top)), int(round(under))
         for y in range(y0, max(y0, y1) + 1):
             band[(x, y)] = 15 if y <= mid else 7
-    for (x, y) in band:
-        for nx, ny in ((x, y - 1), (x, y + 1), (x - 1, y), (x + 1, y)):
-            if (nx, ny) not in band:
-                c.Set(nx, ny, 0)
-    for (x, y), col in band.items():
-        c.Set(x, y, col)
+    house.Outlined(c, band)
     # the brim: its lit rim, the felt, the black underside; the left end
     # pinned up in even steps of one cell a column, over the plume's root
     for x in range(19, 58):

@@ -10,6 +10,7 @@ grips the flask with the thumb across the glass and the fingertips showing
 round its far side, the wrist narrowing into the glove's cuff and the cuff
 into the white sleeve of his coat."""
 
+import canvas
 import portrait
 from canvas import Canvas, CellOf
 
@@ -20,7 +21,6 @@ BREW, BREW_DARK = 10, 2
 
 # What a pixel turns into when it shares a cell with a brighter neighbour it
 # cannot sit beside: each colour steps back to its own dark.
-STEP_BACK = {8: 0, 15: 7, 12: 4, 14: 6, 10: 2, 9: 1, 11: 3, 13: 5}
 
 # One letter per pixel; '.' leaves what lies beneath.
 LEGEND = {
@@ -228,22 +228,6 @@ def SoftenLight(c):
                 c.Set(x, y, 12)
 
 
-def Resolve(c):
-    """Where a cell would need two bright colours, the dimmer pixel steps
-    back to its own dark."""
-    from cells import LUMA
-    for row in range(25):
-        for x in range(80):
-            t, b = c.px[2 * row][x], c.px[2 * row + 1][x]
-            if CellOf(t, b) is not None:
-                continue
-            print("nitrile: resolved %d,%d" % (x, row))
-            if LUMA[t] >= LUMA[b]:
-                c.px[2 * row + 1][x] = STEP_BACK[b]
-            else:
-                c.px[2 * row][x] = STEP_BACK[t]
-
-
 def Draw():
     c = Canvas(0)
     c.Rect(0, 4, 79, 39, WALL)
@@ -253,7 +237,7 @@ def Draw():
     Flask(c)
     for part in (SLEEVE, HAND):
         Paint(c, part)
-    Resolve(c)
+    canvas.StepBackDimmer(c)
     portrait.Nameplate(c, "Nitrile", [15, 11, 9], 1)
     return c
 

@@ -7,6 +7,7 @@ and his board are placed by hand, pixel by pixel, lit from the sun's side."""
 
 import math
 
+import house
 import portrait
 from canvas import Canvas
 
@@ -60,14 +61,6 @@ RIDER = [
     "..........................................................",  # 39
 ]
 RIDER_COLOURS = {"K": 0, "L": 12, "S": 6, "Y": 14, "G": 10, "g": 2, "W": 15, "P": 0, "B": 7, "R": 4, "D": 4}
-
-
-def Sprite(c, at, rows, colours):
-    x0, y0 = at
-    for dy, line in enumerate(rows):
-        for dx, ch in enumerate(line):
-            if ch != ".":
-                c.Set(x0 + dx, y0 + dy, colours[ch])
 
 
 def OneBrightPerCell(c, order=(15, 14, 12, 11, 10, 8)):
@@ -167,7 +160,7 @@ def Draw():
     for x, y in ((50, 8), (53, 3)):             # spray off the lip, whole cells
         c.Rect(x, y, x, y + 1, 15)
 
-    Sprite(c, RIDER_AT, RIDER, RIDER_COLOURS)
+    house.Sprite(c, *RIDER_AT, RIDER, RIDER_COLOURS)
 
     OneBrightPerCell(c)
     portrait.Nameplate(c, "Wavecut", [15, 11, 3], 0)

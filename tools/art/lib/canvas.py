@@ -247,6 +247,25 @@ def Darken(c):
     return min(range(8), key=lambda k: (RGB[k][0] - r) ** 2 + (RGB[k][1] - g) ** 2 + (RGB[k][2] - b) ** 2)
 
 
+# A bright colour's own dark, the tone a pixel steps back to.
+STEP_BACK = {8: 0, 15: 7, 12: 4, 14: 6, 10: 2, 9: 1, 11: 3, 13: 5}
+
+
+def StepBackDimmer(c):
+    """A drawing's choice where two bright pixels share a cell: the dimmer one
+    steps back to its own dark (rock under a leaf goes black, an outline).
+    Drawn on the canvas, so the converter sees no such cell."""
+    for row in range(25):
+        for x in range(80):
+            t, b = c.px[2 * row][x], c.px[2 * row + 1][x]
+            if CellOf(t, b) is not None:
+                continue
+            if LUMA[t] >= LUMA[b]:
+                c.px[2 * row + 1][x] = STEP_BACK[b]
+            else:
+                c.px[2 * row][x] = STEP_BACK[t]
+
+
 def CellOf(t, b):
     if isinstance(t, Mix) and isinstance(b, Mix):
         if (t.fg, t.bg) == (b.fg, b.bg):

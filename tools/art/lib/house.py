@@ -118,6 +118,17 @@ def Paddle(c, x, y0, y1):
     c.Set(x + 1, y1, 1)
 
 
+def Outlined(c, shape):
+    """A shape of pixels {(x, y): colour} drawn with a black outline round it
+    (a blade against a dark cloak, a brim against the night)."""
+    for (x, y) in shape:
+        for nx, ny in ((x, y - 1), (x, y + 1), (x - 1, y), (x + 1, y)):
+            if (nx, ny) not in shape:
+                c.Set(nx, ny, 0)
+    for (x, y), colour in shape.items():
+        c.Set(x, y, colour)
+
+
 def Sprite(c, x, y, rows, palette):
     """Hand-placed pixels: rows of characters looked up in palette; '.' is
     left as it is."""
