@@ -30,11 +30,13 @@ LEGEND = {
 
 # The head from pixel (35, 4): hair, goggles with light cyan lenses and a
 # glint, the human half on the left, the seam, the steel plate on the right,
-# the neck below. The skin is brown in its middle tone; the light from the
-# upper left lays one light red plane over the forehead that runs down the
-# near temple onto the cheekbone, and the shadows are black shapes under the
-# brow, down the far side of the nose to one nostril, and along the jaw and
-# chin; the lit plane steps into the brown through a checker (SoftenLight).
+# the neck below. The skin is one brown face lit from the upper left: small
+# light red touches on the forehead by the hairline, the near cheekbone and
+# the nose ridge, each stepping into the brown through a checker
+# (SoftenLight); black under the stern brow, down the far side of the nose to
+# its nostril, and red along the far cheek and the jaw. The near eye has its
+# white, a dark iris and the lid's line; the mouth a dark upper lip over a
+# lighter lower one.
 # A black seam parts the skin from the steel.
 HEAD = (35, 4, [
     "........................",
@@ -44,22 +46,22 @@ HEAD = (35, 4, [
     "..KgCWCCCCCgKgCWCCCCgK..",
     "..KgCWCCCCCgKgCWCCCCgK..",
     "..KKKKKKKKKKKKKKKKKKKK..",
-    "..KKRRRRRRSSSSKwwwwwwK..",
-    "..KRRRRRSSSSSSKwggggwK..",
-    "..KRKKKKKKKSSSKwgggggK..",
-    "..KRSSSKKKKKSSKwKKKKgK..",
-    ".KKRSKKKKKKSSSKwKRRKgK..",
-    ".KRRKWWbKWKSSSKwKrrKgK..",
-    ".KRRRSSSSSSSSSKwgKKggK..",
-    ".KRRRRSSSSSKSSKwgggggK..",
-    "..KRRRSSSSSKSSKwgggggK..",
-    "..KRRSSSSSSKSSKwgwggKK..",
-    "..KRSSSSSSKSSSKwgggggK..",
-    "..KSSSSSSSSSSSKwgggggK..",
-    "...KSSSSSSSSSSKwgggggK..",
-    "...KSSKKKKKKSSKwKgKgK...",
-    "...KSSSSSSSSSSKwKgKgK...",
-    "....KSSSSSSKKKKwgggK....",
+    "..KKSRRSSSSSSSKwwwwwwK..",
+    "..KSRRRSSSSSSSKwggggwK..",
+    "..KSSSKKKKKSSSKwgggggK..",
+    "..KSKKKKKKKKSSKwKKKKgK..",
+    ".KKSKWbKWKSKSSKwKRRKgK..",
+    ".KRSSSSSSSRKSSKwKrrKgK..",
+    ".KRRSSSSSSRKSSKwgKKggK..",
+    ".KSSSSSSSSRSKSKwgggggK..",
+    "..KSSSSSSSSSKSKwgggggK..",
+    "..KSSSSSSSKrKSKwgwggKK..",
+    "..KSSSSSSSSKKrKwgggggK..",
+    "..KSSSSSSSSSSrKwgggggK..",
+    "...KSSSrrrrSSrKwgggggK..",
+    "...KSKKKKKKKSrKwKgKgK...",
+    "...KSKSRRSSKSrKwKgKgK...",
+    "....KSSrrrrSKKKwgggK....",
     ".....KKKKKKKKKKwggK.....",
     "......KKKKKKKKKKKK......",
     ".......KKKKKKKKKK.......",
