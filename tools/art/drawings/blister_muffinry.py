@@ -112,10 +112,10 @@ def Crown(c):
         if depth < w:
             shadow.add((x, y))
         # The shine: a thin crescent just inside the upper-left curve.
-        s = Towards(x, y, 27, 15.5, 215, 42)
-        if s > 0.4 and 2.4 < depth < 3.9:
+        s = Towards(x, y, 26, 16, 222, 40)
+        if s > 0.45 and 2.5 < depth < 4.2:
             shine[x, y] = CRUST_LIT
-        elif s > 0.0 and 1.6 < depth < 5.0 and (x + y) % 2 == 0:
+        elif s > 0.1 and 1.9 < depth < 5.3 and (x + y) % 2 == 0:
             shine[x, y] = CRUST_LIT
     for x, y in inside:
         c.px[y][x] = 4 if (x, y) in shadow else shine.get((x, y), CRUST)
@@ -164,11 +164,15 @@ def Face(c):
 def Hat(c):
     """The chef's toque: a pleated band and three round puffs spilling over it,
     each puff lit on its own upper left, the far one in shadow."""
-    # The band, narrower than the puffs: lit left, grey, dark grey at the right.
-    Cel(c, lambda x, y: 7 <= y <= 10 and 33 <= x <= 47, HAT_LIT, HAT, HAT_DARK,
-        lambda x, y: x < 38, lambda x, y: x >= 44)
-    for x in (35, 39, 43):  # its pleats
-        c.Rect(x, 8, x, 10, HAT if x < 38 else HAT_DARK)
+    # The band, narrower than the puffs: one length of light grey gathered
+    # into soft pleats, white creases on the lit side, and past the middle the
+    # creases turned away into dark grey, longest where the band rounds away.
+    c.Rect(33, 8, 47, 10, HAT)
+    for x, y0, colour in ((33, 8, HAT_LIT), (35, 8, HAT_LIT), (38, 8, HAT_LIT), (41, 9, HAT_LIT),
+                          (44, 9, HAT_DARK), (46, 9, HAT_DARK), (47, 8, HAT_DARK)):
+        c.Rect(x, y0, x, 10, colour)
+    c.Set(41, 8, HAT_LIT)
+    c.Set(36, 8, HAT_LIT)
     c.Rect(33, 11, 47, 11, 0)  # and its shadow on the crown
     # The crown of the toque: one soft top whose outline swells into three puffs,
     # lit on the left, grey on the right, a seam running down from each dip.
