@@ -78,42 +78,57 @@ def Case(c):
 
 def Crown(c):
     """The muffin top: one round dome with baked lobes round its top,
-    overhanging the case, lit from the upper left: a yellow cap following the
-    dome's curve, a brown body and a red crescent of shadow along the lower
-    right, black only at its rim."""
+    overhanging the case, lit from the upper left: a small shine hugging the
+    upper-left curve, a brown body and a red crescent of shadow that is widest
+    at the lower right and thins away towards the top and the face, black only
+    at its rim."""
     lobes = [(40, 18, 22, 9), (24, 15.5, 8, 6.5), (32, 11.5, 7, 4.5), (48, 11.5, 7, 4.5), (56, 15.5, 8, 6.5)]
 
     def Inside(x, y):
         return y <= 26 and any(InEllipse(x + 0.5, y + 0.5, *e) for e in lobes)
 
-    # The shine on the bun's top: a round yellow core on the upper left,
-    # softened into the brown by a checkered ring.
-    SHINE = (24.3, 13.2, 4.6, 2.6)
-    # The dome's shadow: a normal from one ellipse round the whole crown, and
-    # the light from the upper left and in front.
-    lx, ly, lz = -0.72, -0.58, 0.38
+    inside = [(x, y) for y in range(c.H) for x in range(c.W) if Inside(x, y)]
+    outside = [(x, y) for y in range(c.H) for x in range(c.W) if not Inside(x, y) and
+               any(Inside(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))]
 
-    def Light(x, y):
-        u, v = (x + 0.5 - 40) / 25.0, (y + 0.5 - 19) / 13.0
-        z = math.sqrt(max(0.0, 1 - u * u - v * v))
-        return u * lx + v * ly + z * lz
+    def Depth(x, y):
+        """How far in from the crust's edge."""
+        return min(math.hypot(x - ox, y - oy) for ox, oy in outside)
 
-    for y in range(c.H):
-        for x in range(c.W):
-            if not Inside(x, y):
-                continue
-            d = Light(x, y)
-            if InEllipse(x + 0.5, y + 0.5, *SHINE):
-                tone = CRUST_LIT
-            elif InEllipse(x + 0.5, y + 0.5, SHINE[0], SHINE[1], SHINE[2] + 1.3, SHINE[3] + 0.9):
-                tone = CRUST_LIT if (x + y) % 2 == 0 else CRUST
-            elif d < 0.05 and not Inside(x + 5, y + 3):
-                tone = 4
-            else:
-                tone = CRUST
-            c.px[y][x] = tone
+    def Towards(x, y, cx, cy, angle, spread, below=None):
+        """1 facing the angle (degrees, screen y down) from the point, 0 at
+        spread away (or at below away on the downward side)."""
+        a = math.degrees(math.atan2(y + 0.5 - cy, x + 0.5 - cx))
+        off = (a - angle + 180) % 360 - 180
+        return max(0.0, 1 - abs(off) / (below if below and off > 0 else spread))
+
+    shadow, shine = set(), {}
+    for x, y in inside:
+        depth = Depth(x, y)
+        # The shadow's width: about seven pixels at the lower right, none by
+        # the top of the dome or beside the grin.
+        g = 0.6 * (x + 0.5 - 40) + 0.8 * (y + 0.5 - 16)
+        w = 7.0 * min(1.0, max(0.0, (g - 9) / 4.5), max(0.0, (x - 47) / 6.0))
+        if depth < w:
+            shadow.add((x, y))
+        # The shine: a thin crescent just inside the upper-left curve.
+        s = Towards(x, y, 26, 16, 222, 40)
+        if s > 0.45 and 2.5 < depth < 4.2:
+            shine[x, y] = CRUST_LIT
+        elif s > 0.1 and 1.9 < depth < 5.3 and (x + y) % 2 == 0:
+            shine[x, y] = CRUST_LIT
+    for x, y in inside:
+        c.px[y][x] = 4 if (x, y) in shadow else shine.get((x, y), CRUST)
+    # A checkered step from the brown into the shadow, one or two pixels wide
+    # where the shadow is wide enough to need it.
+    for x, y in inside:
+        if (x, y) in shadow or (x + y) % 2:
+            continue
+        near = [(x + dx, y + dy) in shadow for dx in (-2, -1, 0, 1, 2) for dy in (-1, 0, 1)]
+        if sum(near) >= 2 and 14 <= y <= 23:
+            c.px[y][x] = 4
     # Black at the rim only, where the crust meets the ground.
-    rim = [(x, y) for y in range(c.H) for x in range(c.W) if Inside(x, y) and
+    rim = [(x, y) for x, y in inside if
            not all(Inside(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))]
     for x, y in rim:
         c.px[y][x] = 0
@@ -149,11 +164,15 @@ def Face(c):
 def Hat(c):
     """The chef's toque: a pleated band and three round puffs spilling over it,
     each puff lit on its own upper left, the far one in shadow."""
-    # The band, narrower than the puffs: lit left, grey, dark grey at the right.
-    Cel(c, lambda x, y: 7 <= y <= 10 and 33 <= x <= 47, HAT_LIT, HAT, HAT_DARK,
-        lambda x, y: x < 38, lambda x, y: x >= 44)
-    for x in (35, 39, 43):  # its pleats
-        c.Rect(x, 8, x, 10, HAT if x < 38 else HAT_DARK)
+    # The band, narrower than the puffs: one length of light grey gathered
+    # into soft pleats, white creases on the lit side, and past the middle the
+    # creases turned away into dark grey, longest where the band rounds away.
+    c.Rect(33, 8, 47, 10, HAT)
+    for x, y0, colour in ((33, 8, HAT_LIT), (35, 8, HAT_LIT), (38, 8, HAT_LIT), (41, 9, HAT_LIT),
+                          (44, 9, HAT_DARK), (46, 9, HAT_DARK), (47, 8, HAT_DARK)):
+        c.Rect(x, y0, x, 10, colour)
+    c.Set(41, 8, HAT_LIT)
+    c.Set(36, 8, HAT_LIT)
     c.Rect(33, 11, 47, 11, 0)  # and its shadow on the crown
     # The crown of the toque: one soft top whose outline swells into three puffs,
     # lit on the left, grey on the right, a seam running down from each dip.
