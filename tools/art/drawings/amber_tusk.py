@@ -16,7 +16,7 @@ FUR_LIT, FUR, FUR_DARK, SHADE = 14, 6, 4, 0
 SNOUT_LIT, SNOUT = 12, 4
 TUSK_LIT, TUSK = 15, 7
 IRON_EDGE, IRON, IRON_DARK = 15, 7, 8
-HAFT_LIT, HAFT = 14, 6
+HAFT_LIT, HAFT, HAFT_DARK = 14, 6, 4
 SKY = 0
 
 
@@ -243,17 +243,40 @@ def Axe(c):
             if InPoly(x + 0.5, y + 0.5, blade):
                 c.Set(x, y, IRON_EDGE)
                 break
-    for y in range(drop, 28):  # the haft, outlined black against the sky and the blade
+    for y in range(drop, 28):  # the haft, lit, grain and shade, outlined black against the sky and the blade
         x = HaftX(y)
-        c.Set(x - 1, y, 0)
-        c.Set(x, y, HAFT_LIT)
-        c.Set(x + 1, y, HAFT)
+        c.Set(x - 2, y, 0)
+        c.Set(x - 1, y, HAFT_LIT)
+        c.Set(x, y, HAFT)
+        c.Set(x + 1, y, HAFT_DARK)
         c.Set(x + 2, y, 0)
-    c.Rect(HaftX(drop) - 1, drop - 1, HaftX(drop) + 2, drop - 1, 0)  # its rounded butt above the blade
+    c.Rect(HaftX(drop) - 1, drop - 1, HaftX(drop) + 1, drop - 1, 0)  # its rounded butt above the blade
     for by in (5 + drop, 11 + drop):  # the socket's iron bands lock the blade onto the haft
         x = HaftX(by)
-        c.Rect(x - 1, by, x + 3, by, 0)
-        c.Rect(x, by, x + 2, by, IRON)
+        c.Rect(x - 2, by, x + 3, by, 0)
+        c.Rect(x - 1, by, x + 2, by, IRON)
+    # The fist gripping the haft low, by the shoulder: curled brown fingers, lit on the left,
+    # red creases between them, and a grey iron cuff at the wrist sinking into the fur.
+    legend = {"K": 0, "Y": FUR_LIT, "B": FUR, "R": FUR_DARK, "g": IRON, "d": IRON_DARK}
+    x0, y0 = HaftX(26) - 4, 22
+    for dy, row in enumerate(FIST):
+        for dx, ch in enumerate(row):
+            if ch in legend:
+                c.Set(x0 + dx, y0 + dy, legend[ch])
+
+
+FIST = [
+    "..KKKKK...",
+    ".KYYYBBKK.",
+    "KYBBBBBBRK",
+    "KBBRRRBRRK",
+    "KYBBBBBBRK",
+    "KBBRRRBRRK",
+    "KYBBBBBBRK",
+    ".KBBBBBRK.",
+    ".KgggggdK.",
+    ".KgggggdK.",
+]
 
 
 def Draw():
