@@ -16,7 +16,7 @@ FUR_LIT, FUR, FUR_DARK, SHADE = 14, 6, 4, 0
 SNOUT_LIT, SNOUT = 12, 4
 TUSK_LIT, TUSK = 15, 7
 IRON_EDGE, IRON, IRON_DARK = 15, 7, 8
-HAFT_LIT, HAFT = 14, 6
+HAFT_LIT, HAFT, HAFT_DARK = 14, 6, 4
 SKY = 0
 
 
@@ -110,15 +110,40 @@ def FarHead(x, y):
 
 
 def InLight(x, y):
-    """One lit patch on the upper left of skull and near ear, its inner edge following the head's curve."""
-    return (NearHead(x, y) and not Skull(x - 4.2, y - 3.6) and InEllipse(x, y, 20, 3, 14, 18)
-            and (y > 11 or x + 0.9 * y < 40))
+    """A small rounded highlight high on the upper left of the skull, and a thin lit rim along the near
+    ear's upper edge; a one-pixel checker of yellow and brown softens their edge into the fur."""
+    return Tone(x, y) == 2
 
 
-def InDeep(x, y):
-    """The far edge turning away from the light: black eats the silhouette, thickest at the cheek."""
-    d = 2.2 + 1.6 * max(0.0, 1 - abs(y - 19) / 12.0)
-    return x > 44 and Skull(x, y) and not InPoly(x, y, FAR_EAR) and not Skull(x + d, y - 0.6)
+def Tone(x, y):
+    """2 lit, 1 the checker bridge, 0 plain fur (near side only)."""
+    if Skull(x, y) and x < 40:
+        d = ((x - 29.5) / 4.0) ** 2 + ((y - 9.0) / 3.2) ** 2
+        if d <= 1.0:
+            return 2
+        if d <= 1.45:
+            return 1
+    if InPoly(x, y, EAR) and not Skull(x, y):
+        if not InPoly(x - 1.2, y - 1.2, EAR):
+            return 2
+        if not InPoly(x - 2.3, y - 2.3, EAR):
+            return 1
+    return 0
+
+
+def ShadeSide(x, y):
+    """The far side turning away from the light, one smooth region along the head's right outline from
+    the far ear past the cheek to the jaw: 3 black at the very edge, 2 red, 1 the brown/red checker."""
+    if x < 46 or not FarHead(x, y):
+        return 0
+    if not FarHead(x + 1, y) or not FarHead(x + 0.7, y + 0.7):
+        return 3
+    w = 3.0 + 1.5 * max(0.0, 1 - abs(y - 18) / 10.0)
+    if not FarHead(x + w, y) or not FarHead(x + w * 0.7, y + w * 0.7):
+        return 2
+    if not FarHead(x + w + 1, y) or not FarHead(x + (w + 1) * 0.7, y + (w + 1) * 0.7):
+        return 1
+    return 0
 
 
 def Head(c):
@@ -127,7 +152,14 @@ def Head(c):
             px, py = x + 0.5, y + 0.5
             if not (NearHead(px, py) or FarHead(px, py)):
                 continue
-            c.px[y][x] = SHADE if InDeep(px, py) else (FUR_LIT if InLight(px, py) else FUR)
+            tone, shade = Tone(px, py), ShadeSide(px, py)
+            checker = (x + y) % 2 == 0
+            colour = FUR_LIT if tone == 2 or (tone == 1 and checker) else FUR
+            if shade == 3:
+                colour = SHADE
+            elif shade == 2 or (shade == 1 and checker):
+                colour = FUR_DARK
+            c.px[y][x] = colour
             if InPoly(px, py, EAR_IN) or InPoly(px, py, FAR_EAR_IN):
                 c.px[y][x] = 0
     # The mane: a crest of bristles along the crown, toothed against the sky, lit where the crown is.
@@ -211,17 +243,40 @@ def Axe(c):
             if InPoly(x + 0.5, y + 0.5, blade):
                 c.Set(x, y, IRON_EDGE)
                 break
-    for y in range(drop, 28):  # the haft, outlined black against the sky and the blade
+    for y in range(drop, 28):  # the haft, lit, grain and shade, outlined black against the sky and the blade
         x = HaftX(y)
-        c.Set(x - 1, y, 0)
-        c.Set(x, y, HAFT_LIT)
-        c.Set(x + 1, y, HAFT)
+        c.Set(x - 2, y, 0)
+        c.Set(x - 1, y, HAFT_LIT)
+        c.Set(x, y, HAFT)
+        c.Set(x + 1, y, HAFT_DARK)
         c.Set(x + 2, y, 0)
-    c.Rect(HaftX(drop) - 1, drop - 1, HaftX(drop) + 2, drop - 1, 0)  # its rounded butt above the blade
+    c.Rect(HaftX(drop) - 1, drop - 1, HaftX(drop) + 1, drop - 1, 0)  # its rounded butt above the blade
     for by in (5 + drop, 11 + drop):  # the socket's iron bands lock the blade onto the haft
         x = HaftX(by)
-        c.Rect(x - 1, by, x + 3, by, 0)
-        c.Rect(x, by, x + 2, by, IRON)
+        c.Rect(x - 2, by, x + 3, by, 0)
+        c.Rect(x - 1, by, x + 2, by, IRON)
+    # The fist gripping the haft low, by the shoulder: curled brown fingers, lit on the left,
+    # red creases between them, and a grey iron cuff at the wrist sinking into the fur.
+    legend = {"K": 0, "Y": FUR_LIT, "B": FUR, "R": FUR_DARK, "g": IRON, "d": IRON_DARK}
+    x0, y0 = HaftX(26) - 4, 22
+    for dy, row in enumerate(FIST):
+        for dx, ch in enumerate(row):
+            if ch in legend:
+                c.Set(x0 + dx, y0 + dy, legend[ch])
+
+
+FIST = [
+    "..KKKKK...",
+    ".KYYYBBKK.",
+    "KYBBBBBBRK",
+    "KBBRRRBRRK",
+    "KYBBBBBBRK",
+    "KBBRRRBRRK",
+    "KYBBBBBBRK",
+    ".KBBBBBRK.",
+    ".KgggggdK.",
+    ".KgggggdK.",
+]
 
 
 def Draw():
