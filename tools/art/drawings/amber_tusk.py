@@ -3,16 +3,16 @@ with a bristled crest, small fierce eyes, the flat upturned disc of a boar's
 snout and great tusks curving up from his lower jaw; a bearded axe rests on
 his right shoulder.
 
-Cel art on a calm black ground. The light comes from the upper left: one
-smooth yellow patch on the near ear and the skull's upper left, brown for the
-body, and black eating the far edge of the head where it turns away."""
+Cel art on a calm black ground. The light comes from the upper left: a thin
+yellow rim on the near ear and a small highlight high on the skull, brown for
+the body, and black eating the far edge of the head where it turns away."""
 
 import math
 
 import portrait
 from canvas import Canvas
 
-FUR_LIT, FUR, FUR_DARK, SHADE = 14, 6, 4, 0
+FUR_LIT, FUR, SHADE = 14, 6, 0
 SNOUT_LIT, SNOUT = 12, 4
 TUSK_LIT, TUSK = 15, 7
 IRON_EDGE, IRON, IRON_DARK = 15, 7, 8
@@ -110,7 +110,7 @@ def FarHead(x, y):
 
 
 def InLight(x, y):
-    """A small rounded highlight high on the upper left of the skull, and a thin lit rim along the near
+    """A small rounded highlight high on the skull by the crest, and a thin lit rim along the near
     ear's upper edge; a one-pixel checker of yellow and brown softens their edge into the fur."""
     return Tone(x, y) == 2
 
@@ -118,7 +118,7 @@ def InLight(x, y):
 def Tone(x, y):
     """2 lit, 1 the checker bridge, 0 plain fur (near side only)."""
     if Skull(x, y) and x < 40:
-        d = ((x - 29.5) / 4.0) ** 2 + ((y - 9.0) / 3.2) ** 2
+        d = ((x - 35.5) / 2.3) ** 2 + ((y - 8.5) / 1.5) ** 2
         if d <= 1.0:
             return 2
         if d <= 1.45:
@@ -132,18 +132,19 @@ def Tone(x, y):
 
 
 def ShadeSide(x, y):
-    """The far side turning away from the light, one smooth region along the head's right outline from
-    the far ear past the cheek to the jaw: 3 black at the very edge, 2 red, 1 the brown/red checker."""
-    if x < 46 or not FarHead(x, y):
-        return 0
-    if not FarHead(x + 1, y) or not FarHead(x + 0.7, y + 0.7):
-        return 3
-    w = 3.0 + 1.5 * max(0.0, 1 - abs(y - 18) / 10.0)
-    if not FarHead(x + w, y) or not FarHead(x + w * 0.7, y + w * 0.7):
-        return 2
-    if not FarHead(x + w + 1, y) or not FarHead(x + (w + 1) * 0.7, y + (w + 1) * 0.7):
-        return 1
-    return 0
+    """The far side of the skull turning away from the light: a band of black three to four pixels
+    deep along the head's right outline from under the far ear past the cheek to the jaw. Its depth is
+    how far the outline lies to the right or below right, so its inner edge follows the curve."""
+    if x < 44 or not Skull(x, y):
+        return False
+    depth = 99.0
+    for a in range(-20, 61, 10):
+        dx, dy = math.cos(math.radians(a)), math.sin(math.radians(a))
+        t = 0.25
+        while t < 6 and FarHead(x + dx * t, y + dy * t):
+            t += 0.25
+        depth = min(depth, t)
+    return depth <= 3.5
 
 
 def Head(c):
@@ -152,13 +153,11 @@ def Head(c):
             px, py = x + 0.5, y + 0.5
             if not (NearHead(px, py) or FarHead(px, py)):
                 continue
-            tone, shade = Tone(px, py), ShadeSide(px, py)
+            tone = Tone(px, py)
             checker = (x + y) % 2 == 0
             colour = FUR_LIT if tone == 2 or (tone == 1 and checker) else FUR
-            if shade == 3:
+            if ShadeSide(px, py):
                 colour = SHADE
-            elif shade == 2 or (shade == 1 and checker):
-                colour = FUR_DARK
             c.px[y][x] = colour
             if InPoly(px, py, EAR_IN) or InPoly(px, py, FAR_EAR_IN):
                 c.px[y][x] = 0
@@ -256,8 +255,8 @@ def Axe(c):
         c.Rect(x - 2, by, x + 3, by, 0)
         c.Rect(x - 1, by, x + 2, by, IRON)
     # The fist gripping the haft low, by the shoulder: curled brown fingers, lit on the left,
-    # red creases between them, and a grey iron cuff at the wrist sinking into the fur.
-    legend = {"K": 0, "Y": FUR_LIT, "B": FUR, "R": FUR_DARK, "g": IRON, "d": IRON_DARK}
+    # black creases between them, and a grey iron cuff at the wrist sinking into the fur.
+    legend = {"K": 0, "Y": FUR_LIT, "B": FUR, "g": IRON, "d": IRON_DARK}
     x0, y0 = HaftX(26) - 4, 22
     for dy, row in enumerate(FIST):
         for dx, ch in enumerate(row):
@@ -268,12 +267,12 @@ def Axe(c):
 FIST = [
     "..KKKKK...",
     ".KYYYBBKK.",
-    "KYBBBBBBRK",
-    "KBBRRRBRRK",
-    "KYBBBBBBRK",
-    "KBBRRRBRRK",
-    "KYBBBBBBRK",
-    ".KBBBBBRK.",
+    "KYBBBBBBKK",
+    "KBBKKKBKKK",
+    "KYBBBBBBKK",
+    "KBBKKKBKKK",
+    "KYBBBBBBKK",
+    ".KBBBBBKK.",
     ".KgggggdK.",
     ".KgggggdK.",
 ]
