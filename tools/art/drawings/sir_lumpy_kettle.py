@@ -11,6 +11,7 @@ him, wholly inside the picture, on a black ground."""
 import math
 
 import lettering
+import house
 import portrait
 from canvas import Canvas
 
@@ -126,14 +127,6 @@ FOOT = [
 ]
 
 CX, CY, RX, RY = 40, 28.0, 16.5, 9.0  # the kettle's belly
-
-
-def Sprite(c, at, rows, colours):
-    x0, y0 = at
-    for dy, line in enumerate(rows):
-        for dx, ch in enumerate(line):
-            if ch != ".":
-                c.Set(x0 + dx, y0 + dy, colours[ch])
 
 
 def InBelly(x, y):
@@ -260,11 +253,11 @@ def Draw():
     c.Rect(28, 20, 52, 20, K)
 
     # Tin sabatons under the belly.
-    Sprite(c, (30, 36), FOOT, HELM_COLOURS)
-    Sprite(c, (42, 36), FOOT, HELM_COLOURS)
+    house.Sprite(c, 30, 36, FOOT, HELM_COLOURS)
+    house.Sprite(c, 42, 36, FOOT, HELM_COLOURS)
 
     # The helm and its plume, flowing back over to the right.
-    Sprite(c, HELM_AT, HELM, HELM_COLOURS)
+    house.Sprite(c, *HELM_AT, HELM, HELM_COLOURS)
     plume = [(44.0, 2.0), (47.0, 1.6), (50.5, 2.4), (53.5, 4.2), (55.6, 7.0), (56.6, 10.4)]
     for (x0, y0), (x1, y1) in zip(plume, plume[1:]):
         w = 4.0 - 2.6 * (x0 - 44) / 12.4
@@ -273,7 +266,7 @@ def Draw():
         w = 4.0 - 2.6 * (x0 - 44) / 12.4
         c.Line(x0, y0, x1, y1, 4, width=w)
         c.Line(x0 - 0.3, y0 - w * 0.3, x1 - 0.3, y1 - w * 0.3, 12, width=max(1.0, w * 0.45))
-    Sprite(c, HELM_AT, HELM[:3], HELM_COLOURS)  # the knob stays on top
+    house.Sprite(c, *HELM_AT, HELM[:3], HELM_COLOURS)  # the knob stays on top
 
     # The steam: three round puffs rising from the mouth and growing.
     for x, y, r in ((61.8, 12.4, 1.8), (63.0, 8.2, 2.3), (61.4, 3.4, 2.8)):
@@ -281,9 +274,9 @@ def Draw():
 
     # The ladle raised like a mace in a tin arm: the elbow out, the fist
     # round the handle, the pauldron on his shoulder.
-    Sprite(c, LADLE_AT, LADLE, HELM_COLOURS)
+    house.Sprite(c, *LADLE_AT, LADLE, HELM_COLOURS)
     ArmDraw(c)
-    Sprite(c, ARM_AT, ARM, HELM_COLOURS)
+    house.Sprite(c, *ARM_AT, ARM, HELM_COLOURS)
     OneBrightPerCell(c)
     # His long name: a narrow E and L so the words keep a clear space and the
     # gallery still shows the whole name with air on both sides.

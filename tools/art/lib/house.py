@@ -227,9 +227,9 @@ MOON = ["....WWWW....",
         "....DDDD...."]
 
 
-def Panel(screen):
-    """The grey panel: a lit top edge and left edge, a shaded bottom edge,
-    grooves between the items and a socket before each label."""
+def PanelFrame(screen):
+    """The grey panel at columns 63-80 without its items: a lit top edge and
+    left edge and a shaded bottom edge."""
     for row in range(1, 26):
         for col in range(63, 81):
             screen.Put(col, row, " ", 7, 7)
@@ -239,6 +239,12 @@ def Panel(screen):
         screen.Put(col, 25, "\u2584", 8, 7)
     screen.Put(63, 1, "\u2588", 15, 7)
     screen.Put(63, 25, "\u258c", 15, 7)
+
+
+def Panel(screen):
+    """The grey panel: a lit top edge and left edge, a shaded bottom edge,
+    grooves between the items and a socket before each label."""
+    PanelFrame(screen)
     for row in (5, 11, 17, 21):
         for col in range(65, 80):
             screen.Put(col, row, "\u2500", 8, 7)

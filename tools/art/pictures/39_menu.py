@@ -39,15 +39,7 @@ def Panel(screen):
     each label sits in its own sunken slot, shaded on top and lit below, whose
     edges fall half a row above and below the label's row so the label is
     centred in it."""
-    for row in range(1, 26):
-        for col in range(63, 81):
-            screen.Put(col, row, " ", 7, 7)
-        screen.Put(63, row, "\u258c", 15, 7)
-    for col in range(64, 81):
-        screen.Put(col, 1, "\u2580", 15, 7)
-        screen.Put(col, 25, "\u2584", 8, 7)
-    screen.Put(63, 1, "\u2588", 15, 7)
-    screen.Put(63, 25, "\u258c", 15, 7)
+    house.PanelFrame(screen)
     for row in house.LABEL_ROWS:
         for col in range(SLOT_LEFT, SLOT_RIGHT + 1):
             screen.Put(col, row - 1, "\u2584", 8, 7)
