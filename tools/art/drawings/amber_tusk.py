@@ -5,7 +5,7 @@ his right shoulder.
 
 Cel art on a calm black ground. The light comes from the upper left: a thin
 yellow rim on the near ear and a small highlight high on the skull, brown for
-the body, and the far side of the head stepping down through dark grey to black where it turns away."""
+the body, and black eating the far edge of the head where it turns away."""
 
 import math
 
@@ -101,9 +101,8 @@ def NearHead(x, y):
     return Skull(x, y) or InPoly(x, y, EAR)
 
 
-# The far ear is the near one turned round, its tip leaning in just enough to stand clear of the axe haft.
-FAR_EAR = [(55.5, 13.5), (57, 1), (44, 5)]
-FAR_EAR_IN = [(54.5, 10), (55.5, 4.5), (49.5, 6.3)]
+FAR_EAR = Mirror([(24.5, 13.5), (16, 3.5), (36, 5)])  # its tip tucked behind the axe blade
+FAR_EAR_IN = Mirror([(25, 10), (20.5, 5.5), (30, 6.4)])
 
 
 def FarHead(x, y):
@@ -118,10 +117,11 @@ def InLight(x, y):
 
 def Tone(x, y):
     """2 lit, 1 the checker bridge, 0 plain fur (near side only)."""
-    if x < 40:
-        if ((x - 35.5) / 2.2) ** 2 + ((y - 7.5) / 1.4) ** 2 <= 1.0:
+    if Skull(x, y) and x < 40:
+        d = ((x - 35.5) / 2.3) ** 2 + ((y - 8.5) / 1.5) ** 2
+        if d <= 1.0:
             return 2
-        if ((x - 35.5) / 3.4) ** 2 + ((y - 7.5) / 2.6) ** 2 <= 1.0:
+        if d <= 1.45:
             return 1
     if InPoly(x, y, EAR) and not Skull(x, y):
         if not InPoly(x - 1.2, y - 1.2, EAR):
@@ -131,36 +131,20 @@ def Tone(x, y):
     return 0
 
 
-def ShadeDepth(x, y):
-    """How far the far outline lies to the right or below right: the far side turns away from the
-    light, so the shade follows the head's curve inwards from that edge."""
+def ShadeSide(x, y):
+    """The far side of the skull turning away from the light: a band of black three to four pixels
+    deep along the head's right outline from under the far ear past the cheek to the jaw. Its depth is
+    how far the outline lies to the right or below right, so its inner edge follows the curve."""
+    if x < 44 or not Skull(x, y):
+        return False
     depth = 99.0
     for a in range(-20, 61, 10):
         dx, dy = math.cos(math.radians(a)), math.sin(math.radians(a))
         t = 0.25
-        while t < 8 and FarHead(x + dx * t, y + dy * t):
+        while t < 6 and FarHead(x + dx * t, y + dy * t):
             t += 0.25
         depth = min(depth, t)
-    return depth
-
-
-def ShadeTone(x, y):
-    """3 black at the very edge, 2 dark grey, 1 the brown and grey checker, 0 plain fur."""
-    if x < 44 or not FarHead(x, y):
-        return 0
-    depth = ShadeDepth(x, y)
-    if not Skull(x, y):  # the far ear: only a grey rim on its outer edge
-        return 2 if depth <= 1.5 else 0
-    return 3 if depth <= 1.0 else 2 if depth <= 5.5 else 1 if depth <= 6.5 else 0
-
-
-def FurColour(x, y, px, py):
-    checker = (x + y) % 2 == 0
-    shade = ShadeTone(px, py)
-    if shade:
-        return SHADE if shade == 3 else IRON_DARK if shade == 2 or checker else FUR
-    tone = Tone(px, py)
-    return FUR_LIT if tone == 2 or (tone == 1 and checker) else FUR
+    return depth <= 3.5
 
 
 def Head(c):
@@ -169,7 +153,12 @@ def Head(c):
             px, py = x + 0.5, y + 0.5
             if not (NearHead(px, py) or FarHead(px, py)):
                 continue
-            c.px[y][x] = FurColour(x, y, px, py)
+            tone = Tone(px, py)
+            checker = (x + y) % 2 == 0
+            colour = FUR_LIT if tone == 2 or (tone == 1 and checker) else FUR
+            if ShadeSide(px, py):
+                colour = SHADE
+            c.px[y][x] = colour
             if InPoly(px, py, EAR_IN) or InPoly(px, py, FAR_EAR_IN):
                 c.px[y][x] = 0
     # The mane: a crest of bristles along the crown, toothed against the sky, lit where the crown is.
@@ -179,7 +168,7 @@ def Head(c):
         tip = int(round(top)) - 1 - teeth[x % 4]
         for y in range(tip, int(round(top)) + 1):
             if 0 <= y < c.H:
-                c.px[y][x] = FurColour(x, y, x + 0.5, y + 0.5)
+                c.px[y][x] = FUR_LIT if InLight(x + 0.5, y + 0.5) or InLight(x + 0.5, y + 2.5) else FUR
     # The snout's disc, flat and tipped up: light red, its lower right in red, a black rim below.
     Cel(c, lambda x, y: InEllipse(x, y, 40, 25, 8.5, 5), 0, 0, 0, Lit(0), Shaded(999))
     Cel(c, lambda x, y: InEllipse(x, y, 40, 24.5, 7.5, 4.2), SNOUT_LIT, SNOUT_LIT, SNOUT,
