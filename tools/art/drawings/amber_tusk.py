@@ -115,14 +115,22 @@ def InLight(x, y):
     return Tone(x, y) == 2
 
 
+# The crown highlight: a small rounded patch of yellow, rows of pixels (row: first, last column).
+CROWN_PATCH = {6: (34, 36), 7: (33, 37), 8: (34, 36)}
+
+
+def InCrownPatch(x, y):
+    span = CROWN_PATCH.get(y)
+    return span is not None and span[0] <= x <= span[1]
+
+
 def Tone(x, y):
     """2 lit, 1 the checker bridge, 0 plain fur (near side only)."""
-    if Skull(x, y) and x < 40:
-        d = ((x - 35.5) / 2.3) ** 2 + ((y - 8.5) / 1.5) ** 2
-        if d <= 1.0:
-            return 2
-        if d <= 1.45:
-            return 1
+    cx, cy = math.floor(x), math.floor(y)
+    if InCrownPatch(cx, cy):
+        return 2
+    if any(InCrownPatch(cx + dx, cy + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+        return 1
     if InPoly(x, y, EAR) and not Skull(x, y):
         if not InPoly(x - 1.2, y - 1.2, EAR):
             return 2
@@ -131,12 +139,11 @@ def Tone(x, y):
     return 0
 
 
-def ShadeSide(x, y):
-    """The far side of the skull turning away from the light: a band of black three to four pixels
-    deep along the head's right outline from under the far ear past the cheek to the jaw. Its depth is
-    how far the outline lies to the right or below right, so its inner edge follows the curve."""
+def ShadeDepth(x, y):
+    """How far the head's right outline lies to the right or below right of a point on the far side
+    of the skull, or None off it; the shade follows the outline's curve by this depth."""
     if x < 44 or not Skull(x, y):
-        return False
+        return None
     depth = 99.0
     for a in range(-20, 61, 10):
         dx, dy = math.cos(math.radians(a)), math.sin(math.radians(a))
@@ -144,7 +151,17 @@ def ShadeSide(x, y):
         while t < 6 and FarHead(x + dx * t, y + dy * t):
             t += 0.25
         depth = min(depth, t)
-    return depth <= 3.5
+    return depth
+
+
+def ShadeSide(x, y):
+    """The far side of the skull turning away from the light, from under the far ear past the cheek
+    to the jaw: a pixel of solid black at the very outline, and inside it a band three pixels deep where brown
+    and black alternate pixel by pixel, so the fur fades into the dark instead of being cut off."""
+    depth = ShadeDepth(x, y)
+    if depth is None or depth > 3.75:
+        return False
+    return depth <= 1.0 or (math.floor(x) + math.floor(y)) % 2 == 1
 
 
 def Head(c):
@@ -168,7 +185,8 @@ def Head(c):
         tip = int(round(top)) - 1 - teeth[x % 4]
         for y in range(tip, int(round(top)) + 1):
             if 0 <= y < c.H:
-                c.px[y][x] = FUR_LIT if InLight(x + 0.5, y + 0.5) or InLight(x + 0.5, y + 2.5) else FUR
+                tone = Tone(x + 0.5, y + 0.5)
+                c.px[y][x] = FUR_LIT if tone == 2 or (tone == 1 and (x + y) % 2 == 0) else FUR
     # The snout's disc, flat and tipped up: light red, its lower right in red, a black rim below.
     Cel(c, lambda x, y: InEllipse(x, y, 40, 25, 8.5, 5), 0, 0, 0, Lit(0), Shaded(999))
     Cel(c, lambda x, y: InEllipse(x, y, 40, 24.5, 7.5, 4.2), SNOUT_LIT, SNOUT_LIT, SNOUT,
