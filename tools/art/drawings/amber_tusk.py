@@ -4,7 +4,7 @@ snout and great tusks curving up from his lower jaw; a bearded axe rests on
 his right shoulder.
 
 Cel art on a calm black ground. The light comes from the upper left: a thin
-yellow rim on the near ear and a small highlight high on the skull, brown for
+yellow rim on the near ear and a lit plane along the upper left of the skull, brown for
 the body, and black eating the far edge of the head where it turns away."""
 
 import math
@@ -110,27 +110,47 @@ def FarHead(x, y):
 
 
 def InLight(x, y):
-    """A small rounded highlight high on the skull by the crest, and a thin lit rim along the near
-    ear's upper edge; a one-pixel checker of yellow and brown softens their edge into the fur."""
+    """A lit plane along the upper-left edge of the skull, from the near ear's base over the brow
+    towards the crown, and a thin lit rim along the near ear's upper edge; a one-pixel checker of
+    yellow and brown softens their edge into the fur."""
     return Tone(x, y) == 2
 
 
-# The crown highlight: a small rounded patch of yellow, rows of pixels (row: first, last column).
-CROWN_PATCH = {6: (34, 36), 7: (33, 37), 8: (34, 36)}
+def Brow(x, y):
+    """The skull where the near ear does not cover it: its upper-left outline runs from the ear's
+    base along the ear's lower edge and on over the crown."""
+    return Skull(x, y) and not InPoly(x, y, EAR)
 
 
-def InCrownPatch(x, y):
-    span = CROWN_PATCH.get(y)
-    return span is not None and span[0] <= x <= span[1]
+def LitDepth(x, y):
+    """How far the skull's upper-left outline lies to the left or above left of a point on the
+    skull's upper left, or None off it."""
+    if not (23 <= x <= 41 and 3 <= y <= 17) or not Brow(x, y):
+        return None
+    depth = 99.0
+    for a in range(180, 271, 15):
+        dx, dy = math.cos(math.radians(a)), math.sin(math.radians(a))
+        t = 0.25
+        while t < 6 and Brow(x + dx * t, y + dy * t):
+            t += 0.25
+        depth = min(depth, t)
+    return depth
+
+
+def LitWidth(x):
+    """The lit plane is widest over the brow and tapers out at the ear's base and at the crown."""
+    return 2.8 * math.sin(math.pi * min(1.0, max(0.0, (x - 23) / 18.0)))
 
 
 def Tone(x, y):
     """2 lit, 1 the checker bridge, 0 plain fur (near side only)."""
-    cx, cy = math.floor(x), math.floor(y)
-    if InCrownPatch(cx, cy):
-        return 2
-    if any(InCrownPatch(cx + dx, cy + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
-        return 1
+    depth = LitDepth(x, y)
+    if depth is not None:
+        width = LitWidth(x)
+        if width >= 0.6 and depth <= width:
+            return 2
+        if width >= 0.3 and depth <= width + 1.0:
+            return 1
     if InPoly(x, y, EAR) and not Skull(x, y):
         if not InPoly(x - 1.2, y - 1.2, EAR):
             return 2
@@ -156,12 +176,15 @@ def ShadeDepth(x, y):
 
 def ShadeSide(x, y):
     """The far side of the skull turning away from the light, from under the far ear past the cheek
-    to the jaw: a pixel of solid black at the very outline, and inside it a band three pixels deep where brown
-    and black alternate pixel by pixel, so the fur fades into the dark instead of being cut off."""
+    to the jaw: a cut of solid black along the outline, two pixels deep and three at the cheek, and
+    on its inner edge a single pixel where brown and black alternate."""
     depth = ShadeDepth(x, y)
-    if depth is None or depth > 3.75:
+    if depth is None:
         return False
-    return depth <= 1.0 or (math.floor(x) + math.floor(y)) % 2 == 1
+    width = 2.0 + max(0.0, 1.0 - abs(y - 18) / 7.0)
+    if depth <= width:
+        return True
+    return depth <= width + 1.0 and (math.floor(x) + math.floor(y)) % 2 == 1
 
 
 def Head(c):
@@ -253,13 +276,20 @@ def Axe(c):
         return int(round(58 + (27 - y) * 2.0 / 24))
 
     Cel(c, lambda x, y: InPoly(x, y, rim), 0, 0, 0, Lit(0), Shaded(999))
-    Cel(c, lambda x, y: InPoly(x, y, blade), IRON, IRON, IRON_DARK, Lit(0),
-        lambda x, y: x < 65 and y > 8 + drop)
-    for y in range(1 + drop, 18 + drop):  # the bright cutting edge, one pixel in from the rim
-        for x in range(70, 60, -1):
-            if InPoly(x + 0.5, y + 0.5, blade):
+    Cel(c, lambda x, y: InPoly(x, y, blade), IRON, IRON, IRON, Lit(0), Shaded(999))
+    for y in range(c.H):  # lit from the upper left: a bright rim there, dark grey down its right edge
+        for x in range(c.W):
+            px, py = x + 0.5, y + 0.5
+            if not InPoly(px, py, blade):
+                continue
+            if not InPoly(px - 1, py, blade) or not InPoly(px, py - 1, blade) or x <= HaftX(y) + 3:
                 c.Set(x, y, IRON_EDGE)
-                break
+            elif not InPoly(px + 1, py, blade):
+                c.Set(x, y, IRON_DARK)
+    for y in range(c.H):  # where the rim turns the tip, a cell holds one bright colour: grey the dark half
+        for x in range(c.W):
+            if c.px[y][x] == IRON_DARK and c.px[y ^ 1][x] == IRON_EDGE:
+                c.Set(x, y, IRON)
     for y in range(drop, 28):  # the haft, lit, grain and shade, outlined black against the sky and the blade
         x = HaftX(y)
         c.Set(x - 2, y, 0)
