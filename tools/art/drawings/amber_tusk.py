@@ -17,7 +17,7 @@ SNOUT_LIT, SNOUT = 12, 4
 TUSK_LIT, TUSK = 15, 7
 IRON_EDGE, IRON, IRON_DARK = 15, 7, 8
 HAFT_LIT, HAFT, HAFT_DARK = 14, 6, 4
-SKY = 0
+SKY = 1  # a flat dark blue behind him, so the black outline and the shade side read
 
 
 def InEllipse(x, y, cx, cy, rx, ry):
@@ -128,7 +128,7 @@ def LitDepth(x, y):
     if not (23 <= x <= 41 and 3 <= y <= 17) or not Brow(x, y):
         return None
     depth = 99.0
-    for a in range(180, 271, 15):
+    for a in range(240, 271, 15):
         dx, dy = math.cos(math.radians(a)), math.sin(math.radians(a))
         t = 0.25
         while t < 6 and Brow(x + dx * t, y + dy * t):
@@ -137,9 +137,14 @@ def LitDepth(x, y):
     return depth
 
 
-def LitWidth(x):
-    """The lit plane is widest over the brow and tapers out at the ear's base and at the crown."""
-    return 2.8 * math.sin(math.pi * min(1.0, max(0.0, (x - 23) / 18.0)))
+LENS_X = 37.0  # the middle of the lit plane on the upper left of the skull
+
+
+def LitWidth(x, half=4.3, deep=3.0):
+    """The lit plane is a rounded lens lying along the skull's outline: three pixels deep at its
+    middle, rounding off to nothing about four pixels to either side."""
+    t = (x - LENS_X) / half
+    return deep * math.sqrt(1.0 - t * t) if abs(t) < 1.0 else 0.0
 
 
 def Tone(x, y):
@@ -149,7 +154,7 @@ def Tone(x, y):
         width = LitWidth(x)
         if width >= 0.6 and depth <= width:
             return 2
-        if width >= 0.3 and depth <= width + 1.0:
+        if depth <= LitWidth(x, 5.5, 4.0):
             return 1
     if InPoly(x, y, EAR) and not Skull(x, y):
         if not InPoly(x - 1.2, y - 1.2, EAR):
@@ -182,9 +187,17 @@ def ShadeSide(x, y):
     if depth is None:
         return False
     width = 2.0 + max(0.0, 1.0 - abs(y - 18) / 7.0)
-    if depth <= width:
-        return True
-    return depth <= width + 1.0 and (math.floor(x) + math.floor(y)) % 2 == 1
+    return depth <= width
+
+
+def Outline(c):
+    """A one-pixel black outline round the head and ears against the sky."""
+    inside = lambda x, y: NearHead(x, y) or FarHead(x, y)  # noqa: E731
+    for y in range(c.H):
+        for x in range(c.W):
+            px, py = x + 0.5, y + 0.5
+            if not inside(px, py) and any(inside(px + dx, py + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                c.px[y][x] = 0
 
 
 def Head(c):
@@ -327,7 +340,11 @@ FIST = [
 
 
 def Draw():
-    c = Canvas(SKY)
+    c = Canvas(0)
+    for y in range(4, 41):  # the caption's rows above stay black, the name band below is blacked
+        for x in range(c.W):
+            c.px[y][x] = SKY
+    Outline(c)
     Shoulders(c)
     Head(c)
     Collar(c)
