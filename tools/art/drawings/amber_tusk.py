@@ -101,8 +101,8 @@ def NearHead(x, y):
     return Skull(x, y) or InPoly(x, y, EAR)
 
 
-FAR_EAR = Mirror([(24.5, 13.5), (16, 3.5), (36, 5)])  # its tip tucked behind the axe blade
-FAR_EAR_IN = Mirror([(25, 10), (20.5, 5.5), (30, 6.4)])
+FAR_EAR = [(55.5, 12.5), (55.5, 1.5), (44.5, 5)]  # its tip standing clear of the axe haft
+FAR_EAR_IN = [(54.2, 10), (54.2, 4.3), (47.5, 5.6)]
 
 
 def FarHead(x, y):
@@ -147,16 +147,18 @@ def LitWidth(x, half=4.3, deep=3.0):
     return deep * math.sqrt(1.0 - t * t) if abs(t) < 1.0 else 0.0
 
 
+LENS = (36.0, 7.0)  # the lit lens on the upper left of the crown
+
+
 def Tone(x, y):
-    """2 lit, 1 the checker bridge, 0 plain fur (near side only)."""
-    depth = LitDepth(x, y)
-    if depth is not None:
-        width = LitWidth(x)
-        if width >= 0.6 and depth <= width:
+    """2 lit, 1 the checker bridge, 0 plain fur (near side only). The crown holds a small smooth
+    lens of light, about six pixels by two, ringed by a single pixel of checker."""
+    if Brow(x, y) or (y < 7 and 33 <= x <= 47):
+        if InEllipse(x, y, LENS[0], LENS[1], 3.3, 1.0):
             return 2
-        if depth <= LitWidth(x, 5.5, 4.0):
+        if InEllipse(x, y, LENS[0], LENS[1], 4.4, 2.0):
             return 1
-    if InPoly(x, y, EAR) and not Skull(x, y):
+    if InPoly(x, y, EAR) and not Skull(x, y) and x < 29:
         if not InPoly(x - 1.2, y - 1.2, EAR):
             return 2
         if not InPoly(x - 2.3, y - 2.3, EAR):
@@ -164,30 +166,37 @@ def Tone(x, y):
     return 0
 
 
-def ShadeDepth(x, y):
-    """How far the head's right outline lies to the right or below right of a point on the far side
-    of the skull, or None off it; the shade follows the outline's curve by this depth."""
-    if x < 44 or not Skull(x, y):
-        return None
-    depth = 99.0
-    for a in range(-20, 61, 10):
-        dx, dy = math.cos(math.radians(a)), math.sin(math.radians(a))
-        t = 0.25
-        while t < 6 and FarHead(x + dx * t, y + dy * t):
-            t += 0.25
-        depth = min(depth, t)
-    return depth
+def HalfAt(y):
+    """The skull's half-width, smoothly between rows."""
+    y0 = math.floor(y - 0.5)
+    a, b = HALF.get(y0, 0), HALF.get(y0 + 1, 0)
+    t = y - 0.5 - y0
+    return a + (b - a) * t
+
+
+def ShadeEdge(y):
+    """The inner edge of the shade: a smooth curve following the skull, about a quarter of the
+    head in from its right outline, from under the far ear down to the jaw."""
+    return 40 + 10.5 * math.sqrt(max(0.0, 1.0 - ((y - 17) / 17.0) ** 2))
+
+
+def RightEdge(y):
+    """The head's right outline, row by row, stepping at most a pixel from the row above."""
+    return RIGHT.get(int(y), 0)
+
+
+RIGHT = {}
+for _y in range(6, 30):
+    _r = int(round(40 + HalfAt(_y + 0.5)))
+    if _y - 1 in RIGHT:
+        _r = max(RIGHT[_y - 1] - 1, min(RIGHT[_y - 1] + 1, _r))
+    RIGHT[_y] = _r
 
 
 def ShadeSide(x, y):
-    """The far side of the skull turning away from the light, from under the far ear past the cheek
-    to the jaw: a cut of solid black along the outline, two pixels deep and three at the cheek, and
-    on its inner edge a single pixel where brown and black alternate."""
-    depth = ShadeDepth(x, y)
-    if depth is None:
-        return False
-    width = 2.0 + max(0.0, 1.0 - abs(y - 18) / 7.0)
-    return depth <= width
+    """The far side of the skull turning away from the light: solid black from the shade's edge
+    out to the outline."""
+    return 6 <= y < 30 and x >= ShadeEdge(y)
 
 
 def Outline(c):
@@ -214,6 +223,29 @@ def Head(c):
             c.px[y][x] = colour
             if InPoly(px, py, EAR_IN) or InPoly(px, py, FAR_EAR_IN):
                 c.px[y][x] = 0
+    # The shade side: black from its smooth inner edge out to a smooth outline, a checker between.
+    for y in range(6, 30):
+        edge = ShadeEdge(y + 0.5)
+        for x in range(44, RightEdge(y) + 1):
+            if x + 0.5 >= edge:
+                c.px[y][x] = SHADE
+            elif x + 1.5 >= edge and (x + y) % 2 == 0 and c.px[y][x] == FUR:
+                c.px[y][x] = SHADE
+    # The far ear: one solid triangle, a brown rim round a black inside.
+    ear = lambda x, y: InPoly(x + 0.5, y + 0.5, FAR_EAR)  # noqa: E731
+    body = lambda x, y: ear(x, y) or Skull(x + 0.5, y + 0.5) or (6 <= y < 30 and x <= RightEdge(y))  # noqa: E731
+    for y in range(0, 14):
+        for x in range(43, 57):
+            if ear(x, y):
+                rim = not all(ear(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1))
+                c.px[y][x] = FUR if rim and not Skull(x + 0.5, y + 0.5) else SHADE
+    # and a clean black outline round it all against the sky
+    for y in range(0, 30):
+        for x in range(44, 57):
+            if body(x, y):
+                continue
+            touch = any(body(x + dx, y + dy) for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)))
+            c.px[y][x] = 0 if touch or y < 4 else SKY
     # The mane: a crest of bristles along the crown, toothed against the sky, lit where the crown is.
     teeth = [0, 1, 2, 1]
     for x in range(34, 47):
