@@ -98,6 +98,17 @@ async function waitForScreen(page, step, timeoutMs = 15000) {
   return false;
 }
 
+// The page's stats once the game has ended, or after five seconds the last seen.
+async function waitForEnd(page) {
+  let stats;
+  for (let i = 0; i < 50; ++i) {
+    stats = await page.evaluate('textrallyPage.stats()');
+    if (stats.ended) break;
+    await sleep(100);
+  }
+  return stats;
+}
+
 async function pageLoaded(page, url) {
   await page.send('Page.navigate', { url });
   for (let i = 0; i < 200; ++i) {
@@ -140,12 +151,7 @@ async function playTheRoute(page, url) {
             `the timer ticks 50 times a second of sound (${report.interruptsPerSecond.toFixed(2)})`);
     }
   }
-  let stats;
-  for (let i = 0; i < 50; ++i) {
-    stats = await page.evaluate('textrallyPage.stats()');
-    if (stats.ended) break;
-    await sleep(100);
-  }
+  const stats = await waitForEnd(page);
   const notice = await page.evaluate(`document.getElementById('notice').textContent`);
   check(stats.ended && stats.endStatus === 0 && /ended/.test(notice) && /Play again/.test(notice),
         `quitting ends the game with status 0 and the page says so ("${notice}")`);
@@ -171,12 +177,7 @@ async function hiddenTabAndBreak(page, url) {
   check(runSeconds > 0.5 && runSeconds < 1.5, `and runs on when it is shown again (${runSeconds.toFixed(2)} s in 1 s)`);
   // Ctrl-C: the break key ends the game through its exit handlers.
   await pressKey(page, 'KeyC', 2);
-  let stats;
-  for (let i = 0; i < 50; ++i) {
-    stats = await page.evaluate('textrallyPage.stats()');
-    if (stats.ended) break;
-    await sleep(100);
-  }
+  const stats = await waitForEnd(page);
   const notice = await page.evaluate(`document.getElementById('notice').textContent`);
   check(stats.ended && stats.endStatus !== 0 && /stopped/.test(notice), `Ctrl-C stops the game and the page says so ("${notice}")`);
 }
