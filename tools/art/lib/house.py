@@ -1,15 +1,13 @@
-"""The house style the pictures share: the palette, the night sky and the
-banded backdrops, stars, the chrome TEXTRALLY logo, and the court pieces
-(walls, paddles, the ball and its trail).
+"""The house style the pictures share: the palette, the night sky, stars,
+the chrome TEXTRALLY logo, the court pieces (walls, paddles, the ball) and
+the menu's grey panel.
 
 House palette: deep blue night (0/1 with shades of 1), chrome lettering in
 white, light cyan and cyan with a blue side, the game's own colours for the
 court (walls blue, paddles light blue, ball yellow) and yellow as the accent."""
 
-import math
-
 import lettering
-from canvas import Pick, Ramp, Under
+from canvas import Ramp, Under
 
 # The logo's face, one colour per pixel row of the twelve (cell rows stay
 # whole: white, white, light cyan, light cyan, cyan, cyan), and its
@@ -150,56 +148,6 @@ BALL_COLOURS = {"W": 15, "Y": 14, "B": 6}
 def Ball(c, x, y, sprite=BALL_SPRITE):
     """The ball with its top-left pixel at (x, y)."""
     Sprite(c, x, y, sprite, BALL_COLOURS)
-
-
-def Path(points, step=1.0):
-    """Points every `step` pixels along a polyline."""
-    out = []
-    for (x0, y0), (x1, y1) in zip(points, points[1:]):
-        n = max(1, int(math.hypot(x1 - x0, y1 - y0) / step))
-        for i in range(n):
-            t = i / float(n)
-            out.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t))
-    out.append(points[-1])
-    return out
-
-
-def Trail(c, points, fade):
-    """The ball's trail as pixels, oldest first: fade is a list of colours
-    from the oldest to the newest; points are spread over it."""
-    n = len(points)
-    for i, (x, y) in enumerate(points):
-        colour = fade[min(len(fade) - 1, int(i * len(fade) / float(n)))]
-        if colour is not None:
-            c.Set(x, y, colour)
-
-
-def Streak(c, start, end, fade=(6, 6, 14, 14, 14)):
-    """The ball's trail as one tapering streak of pixels from start (oldest)
-    to end (just behind the ball): one pixel thin at the tail, two at the
-    head, fading from brown to yellow. Choose the ends so that the streak
-    moves a whole number of pixels per pixel row (or rows per column): then
-    every step of it is the same length."""
-    (x0, y0), (x1, y1) = start, end
-    n = int(max(abs(x1 - x0), abs(y1 - y0)))
-    for i in range(n + 1):
-        t = i / float(n)
-        x, y = x0 + (x1 - x0) * t, y0 + (y1 - y0) * t
-        colour = fade[min(len(fade) - 1, int(t * len(fade)))]
-        # halves always round up, so the steps stay even (round() would
-        # round halves to even and make every other step uneven)
-        x, y = math.floor(x + 0.5), math.floor(y + 0.5)
-        c.Set(x, y, colour)
-        if t > 0.55:
-            c.Set(x, y + 1, colour)
-
-
-def Bands(c, ramp, rows, start=0):
-    """A backdrop shaded row by row (one value per cell row)."""
-    for row in range(start, start + rows):
-        v = Pick(ramp, (row - start) / float(rows))
-        for x in range(80):
-            c.px[2 * row][x] = c.px[2 * row + 1][x] = v
 
 
 def Dots(c, spots, fg=9):

@@ -2,7 +2,7 @@
 rails for the walls (no shade glyphs, which gap at nine dots a cell) and the
 ball as a comet, a round head with a tail that tapers to a point."""
 
-import math
+import house
 
 
 def Rails(c, x0, x1, top, bottom):
@@ -73,27 +73,15 @@ def Tail(c, x, top, bottom, fall, climb, tail=TAIL, edge=0.45):
     return len(spans)
 
 
-def Streak(c, x, y, length, tail=((6, 0.5), (4, 0.5))):
-    """A thin speed line one pixel deep, ending at pixel column x."""
-    for i in range(length):
-        c.Set(x - i, y, _Colour(i / float(length), tail))
-
-
 def Ball(c, x, y, sprite=BALL8):
     """The ball with its top-left pixel at (x, y); y even keeps the glint whole."""
-    for ry, line in enumerate(sprite):
-        for rx, ch in enumerate(line):
-            if ch != ".":
-                c.Set(x + rx, y + ry, BALL_COLOURS[ch])
+    house.Sprite(c, x, y, sprite, BALL_COLOURS)
 
 
-def Comet(c, x, y, fall, climb, sprite=BALL8, inset=2, streaks=(), edge=0.45):
+def Comet(c, x, y, fall, climb, sprite=BALL8, inset=2, edge=0.45):
     """The ball at (x, y) with its tail behind it: the tail starts under the
     ball's middle, `inset` pixels inside its top and bottom (the ball's round
-    outline shows above and below it), and tapers to the left; `edge` is how much sooner its edges cool than its core. streaks:
-    (pixel row offset from y, start column offset from x, length) speed lines."""
+    outline shows above and below it), and tapers to the left; `edge` is how much sooner its edges cool than its core."""
     n = len(sprite)
-    for dy, dx, length in streaks:
-        Streak(c, x + dx, y + dy, length)
     Tail(c, x + n // 2, y + inset, y + n - 1 - inset, fall, climb, edge=edge)
     Ball(c, x, y, sprite)
