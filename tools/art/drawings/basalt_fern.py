@@ -11,7 +11,7 @@ import math
 
 import canvas
 import portrait
-from canvas import Canvas, Mix
+from canvas import Canvas
 
 SKY, EMBER, GLOW = 1, 4, 12
 LIT, MID, DARK, EDGE = 7, 7, 8, 15  # the stone: lit and front planes, the shadow side, a lit edge

@@ -7,7 +7,6 @@ one mass and her robe sea-green, both outlined in black against them."""
 import math
 
 import portrait
-import shading
 from canvas import Canvas, Ramp
 
 CX, CY = 40, 20  # the eye of the vortex

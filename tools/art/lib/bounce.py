@@ -5,7 +5,6 @@ under the night sky, talking from a speech box. One pose per picture:
 air, landing with a flourish) that ends where 00 begins; the scripts
 tools/art/pictures/00_bounce_idle.py to 04_bounce_land.py make one each."""
 
-import math
 
 import cells
 import house

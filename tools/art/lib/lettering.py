@@ -183,11 +183,6 @@ def _Stamp(rows, x, y, mask):
     return x + len(rows[0])
 
 
-def BigWidth(text, kern=KERN, gap=2):
-    _, right = BigMask(text, 0, 0, kern, gap)
-    return right
-
-
 # A middle face eight pixels high (four cell rows), for headings over forms.
 MID = {
     "O": [".####.", "######", "##..##", "##..##", "##..##", "##..##", "######", ".####."],

@@ -4,7 +4,7 @@ left, in front)."""
 
 import math
 
-from canvas import Dither, Pick, PickD
+from canvas import Pick, PickD
 
 LIGHT = (-0.55, -0.65, 0.52)  # from the upper left, in front
 
@@ -18,45 +18,12 @@ def Lambert(nx, ny, nz, light=LIGHT):
     return max(0.0, nx * lx + ny * ly + nz * lz)
 
 
-def SphereShade(cx, cy, rx, ry, ramp, light=LIGHT, ambient=0.06, gain=0.78):
-    """Shading of an ellipsoid bulging towards the viewer."""
-    def f(x, y):
-        dx, dy = (x - cx) / rx, (y - cy) / ry
-        d2 = dx * dx + dy * dy
-        nz = math.sqrt(max(0.0, 1.0 - d2))
-        return PickD(ramp, Lit(Lambert(dx, dy, nz, light), ambient, gain), x, y)
-    return f
-
-
 def CylinderShade(cx, rx, ramp, light=LIGHT, ambient=0.06, gain=0.78):
     """A vertical cylinder around x = cx."""
     def f(x, y):
         dx = max(-1.0, min(1.0, (x - cx) / rx))
         nz = math.sqrt(max(0.0, 1.0 - dx * dx))
         return PickD(ramp, Lit(Lambert(dx, -0.15, nz, light), ambient, gain), x, y)
-    return f
-
-
-def Vertical(y0, y1, ramp, dither=True):
-    """Top-to-bottom gradient over the ramp, with a 2-pixel ordered dither
-    between steps so that no hard band forms."""
-    def f(x, y):
-        t = (y - y0) / float(max(1, y1 - y0))
-        if dither:
-            t += ((x + y) % 2 - 0.5) * 0.5 / len(ramp)
-        return Pick(ramp, t)
-    return f
-
-
-
-
-def Radial(cx, cy, r, ramp, aspect=1.0, cellwise=True, dither=0.8):
-    """A glow around (cx, cy); cellwise keeps both pixels of a cell equal so
-    the shade glyphs stay whole; the steps are dithered to avoid rings."""
-    def f(x, y):
-        yy = (y // 2) * 2 + 0.5 if cellwise else y
-        d = math.sqrt(((x - cx) / aspect) ** 2 + (yy - cy) ** 2) / r
-        return Pick(ramp, 1.0 - d + Dither(x, y // 2, dither / len(ramp)))
     return f
 
 
@@ -71,21 +38,6 @@ def Bumped(nx, ny, nz, x, y, bumps, light=LIGHT):
             ny += k * (y - by) / r
     n = math.sqrt(nx * nx + ny * ny + nz * nz)
     return Lambert(nx / n, ny / n, nz / n, light)
-
-
-def Revolved(cx, top, bottom, width, ramp, light=LIGHT, ambient=0.06, gain=0.78, bumps=()):
-    """A body of revolution around x = cx from row top to bottom, width(y)
-    giving its half width; bumps (x, y, r, h) dent or raise the surface."""
-    def f(x, y):
-        w = width(y)
-        if w <= 0 or abs(x - cx) > w:
-            return None
-        dx = (x - cx) / w
-        nz = math.sqrt(max(0.02, 1.0 - dx * dx))
-        slope = (width(y + 0.5) - width(y - 0.5))
-        nx, ny = dx, -slope * nz
-        return PickD(ramp, Lit(Bumped(nx, ny, nz, x, y, bumps, light), ambient, gain), x, y)
-    return f
 
 
 def Lit(lam, ambient=0.06, gain=0.78, specular=0.3, power=14):

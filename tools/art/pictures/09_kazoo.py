@@ -4,7 +4,6 @@ confetti, and a message. Nothing is written over it; any key ends it."""
 
 import math
 
-import canvas
 import cells
 import house
 import sources

@@ -4,7 +4,6 @@ it, and CHAMPION in big letters."""
 import math
 
 import cells
-import house
 import lettering
 import sources
 from canvas import Canvas, Mix
