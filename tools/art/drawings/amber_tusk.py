@@ -13,8 +13,6 @@ and the outline."""
 import portrait
 from canvas import Canvas
 
-FUR_LIT, FUR = 14, 6
-IRON, IRON_DARK = 7, 8
 SKY = 1
 SKY_BOX = (9, 4, 69, 39)  # the sky's frame: drawing columns 10-70, so the gallery's cut at 71 falls on black
 
@@ -23,9 +21,9 @@ LEGEND = {"K": 0, "r": 4, "B": 6, "w": 7, "g": 8, "R": 12, "Y": 14, "W": 15}
 
 # The head from pixel (15, 3): pointed ears with black hollows, the near one
 # rimmed in light; a tousled crest; the lit dome of the forehead flowing down
-# the bridge of the snout to the disc, its edge into the brown far side
-# softened by a one-pixel checker; black cast shadows under the heavy brows
-# round the small red eyes; the near cheek lit; the disc light red on its
+# the bridge of the snout to the disc, its edge into the brown far side one
+# smooth curve round the skull; under the heavy brows a brown lip, then black
+# cast shadows round the small red eyes; the near cheek lit; the disc light red on its
 # upturned face and red along its lower rim, with black nostrils; the tusks
 # white, light grey down their shadow side; the mouth's shadow cast down and
 # to the right by the disc onto the chin, whose near lip catches the light.
@@ -34,18 +32,18 @@ HEAD = (15, 3, [
     ".KYKK...............KK.............KKBK.",
     ".KYYYKK.....KK.....KYBK..KK......KKBBBK.",
     ".KYKKYYKK..KYYK.KKYYYBBKKBBK...KKBBKKBK.",
-    ".KYKKKYYYKKKYYYYYYYYYYYBBBBBKKKBBBKKKBK.",
-    "..KYKKKKBBKYYYYYYYYYYYYYBBBBBKBBKKKKBK..",
-    "..KYBKKKKBKYYYYYYYYYYYYYYBBBBKBKKKKBBK..",
-    "..KYBKKKBKYYYYYYYYYYYYYYYYBBBBKBKKKBBK..",
-    "...KYBKBBBYYYYYYYYYYYYYYYBBBBBBBBKBBK...",
-    "...KYBBBYYYYYYYYYYYYYYYYBBBBBBBBBBBBK...",
+    ".KYKKKYYYKKKYYYYYYYYYYBBBBBBKKKBBBKKKBK.",
+    "..KYKKKKBBKYYYYYYYYYYYYBBBBBBKBBKKKKBBK.",
+    "..KYBKKKKBKYYYYYYYYYYYYYBBBBBKBKKKKBBBK.",
+    "..KYBKKKBKYYYYYYYYYYYYYYYBBBBBKBKKKBBBK.",
+    "...KYBKBBBYYYYYYYYYYYYYYYBBBBBBBBKBBBK..",
+    "...KYBBBYYYYYYYYYYYYYYYYBBBBBBBBBBBBBK..",
     "....KYYYYYYYYYYYYYYYYYYBBBBBBBBBBBBK....",
     ".....KYYYYYYYYYYYYYYYYBBBBBBBBBBBBK.....",
-    "....KYYYYYYYYYYYYYYYYBBBBBBBBBBBBBBK....",
-    "...KYYKKKKKKKYYYYYYYYBBBBBBBBKKKKKBBK...",
-    "..KYYYYKKKRRKKKYYYYYBBBBBKKKRRKKKBBBBK..",
-    "..KYYKYYKKKKKKKKYYYYYBBBKKKKKKKKBBKBBK..",
+    "....KYYBBBBBBYYYYYYYYBBBBBBBBBBBBBBK....",
+    "...KYYKKKKKKKBBYYYYYYBBBBBBBBKKKKKBBK...",
+    "..KYYYYKKKRRKKKBYYYYBBBBBKKKRRKKKBBBBK..",
+    "..KYYKYYKKKKKKKKBYYYBBBBKKKKKKKKBBKBBK..",
     ".KYYKWKYYYBBKKKKKYYYBBBKKKKKBBBBBKWKBBK.",
     ".KYKWwKYYYBBBBYYYYYYYBBBBBBBBBBBBKWwKBK.",
     "KYKWWwKYYBBBBKKKKKKKKKKKKKKBBBBBBKWWwKBK",
@@ -102,10 +100,10 @@ BODY = (9, 24, [
 
 
 # The axe, from pixel (54, 4): a stout haft lit on its left, yellow, brown and
-# red grain, its black outline one with the far jowl's; the blade sits on its
-# top, bound on by two iron bands, its upper edge lit white, a bright bevel
-# down the cutting edge, and a beard sweeping back under it, dark grey on its
-# underside.
+# red grain down to the fist, its black outline one with the far jowl's; the
+# blade sits on its top, bound on by two iron bands, its upper edge lit white,
+# a bright bevel down the cutting edge, and a beard sweeping back under it,
+# dark grey on its underside. The blade ends two columns inside the sky.
 AXE = (54, 4, [
     ".KKK.......KK.",
     "KYBrK....KKWWK",
@@ -129,36 +127,25 @@ AXE = (54, 4, [
     "KYBrK.........",
     "KYBrK.........",
     "KYBrK.........",
-    "KYBrK.........",
-    "KYBrK.........",
-    "KYBrK.........",
 ])
 
 
-def Axe(c):
-    Paint(c, AXE)
-    # The fist gripping the haft low, by the shoulder: curled brown fingers, lit on the left,
-    # black creases between them, and a grey iron cuff at the wrist sinking into the fur.
-    legend = {"K": 0, "Y": FUR_LIT, "B": FUR, "g": IRON, "d": IRON_DARK}
-    x0, y0 = 52, 25
-    for dy, row in enumerate(FIST):
-        for dx, ch in enumerate(row):
-            if ch in legend:
-                c.Set(x0 + dx, y0 + dy, legend[ch])
-
-
-FIST = [
-    "..KKKKK...",
-    ".KYYYBBKK.",
-    "KYBBBBBBKK",
-    "KBBKKKBKKK",
-    "KYBBBBBBKK",
-    "KBBKKKBKKK",
-    "KYBBBBBBKK",
-    ".KBBBBBKK.",
-    ".KgggggdK.",
-    ".KgggggdK.",
-]
+# The fist gripping the haft low, over the far shoulder, from pixel (52, 25):
+# three fingers curled round the haft, lit along their tops, black creases
+# between them, and a grey iron cuff at the wrist sinking into the fur.
+FIST = (52, 25, [
+    ".KKKKKKK..",
+    "KYYYYBBBK.",
+    "KBBBBBBBBK",
+    "KKKKKKKKBK",
+    "KYYYBBBBBK",
+    "KBBBBBBBBK",
+    "KKKKKKKKBK",
+    "KYYYBBBBBK",
+    "KBBBBBBBK.",
+    ".KwwwwwgK.",
+    ".KwwwwwgK.",
+])
 
 
 def Draw():
@@ -166,8 +153,8 @@ def Draw():
     x0, y0, x1, y1 = SKY_BOX
     c.Rect(x0, y0, x1, y1, SKY)
     Paint(c, BODY)
-    Paint(c, HEAD)
-    Axe(c)
+    for part in (HEAD, AXE, FIST):
+        Paint(c, part)
     portrait.Nameplate(c, "Amber Tusk", [15, 14, 6], 0)
     return c
 
