@@ -24,7 +24,8 @@ LEGEND = {"K": 0, "r": 4, "B": 6, "w": 7, "g": 8, "R": 12, "Y": 14, "W": 15}
 # the bridge of the snout to the disc, its edge into the brown far side one
 # smooth curve round the skull; under the heavy brows a brown lip, then black
 # cast shadows round the small red eyes; the near cheek lit; the disc light red on its
-# upturned face and red along its lower rim, with black nostrils; the tusks
+# upturned face and red along its lower rim, with black nostrils and a
+# heavier line down its far side; the tusks
 # white, light grey down their shadow side; the mouth's shadow cast down and
 # to the right by the disc onto the chin, whose near lip catches the light.
 HEAD = (15, 3, [
