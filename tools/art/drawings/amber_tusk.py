@@ -1,7 +1,7 @@
 """Amber Tusk, the sixth opponent: an amber boar warrior, seen from the front,
 with a bristled crest, small fierce eyes under heavy brows, the flat upturned
-disc of a boar's snout and great tusks curving up from his lower jaw; a
-bearded axe stands at his left shoulder.
+disc of a boar's snout and great tusks curving up from her lower jaw; a
+bearded axe stands at her left shoulder.
 
 Cel art in one light from the upper left, on a dark blue sky framed in black.
 The head is drawn pixel by pixel: golden yellow on the planes that face the
