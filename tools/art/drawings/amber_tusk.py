@@ -19,21 +19,21 @@ SKY_BOX = (9, 4, 69, 39)  # the sky's frame: drawing columns 10-70, so the galle
 # One letter per pixel; '.' leaves what lies beneath.
 LEGEND = {"K": 0, "r": 4, "B": 6, "w": 7, "g": 8, "R": 12, "Y": 14, "W": 15}
 
-# The head from pixel (15, 6), a row of sky clear of the frame: pointed ears
-# with black hollows, the near one rimmed in light; a crest of three tufts; the lit dome of the forehead flowing down
+# The head from pixel (15, 3): pointed ears with black hollows, the near one
+# rimmed in light; a tousled crest; the lit dome of the forehead flowing down
 # the bridge of the snout to the disc, its edge into the brown far side one
 # smooth curve round the skull; under the heavy brows a brown lip, then black
 # cast shadows round the small red eyes; the near cheek lit; the disc light red on its
 # upturned face and red along its lower rim, with black nostrils and a
 # heavier line down its far side; the tusks
 # white, light grey down their shadow side; the mouth's shadow cast down and
-# to the right by the disc onto the chin; down the far cheek and jowl, inside
-# the outline, a narrow band of red-brown where the head turns from the light.
-HEAD = (15, 6, [
-    ".KK.................KK...............KK.",
-    ".KYKK.......KK.....KYBK..KK......KKKKBK.",
-    ".KYKYKK....KYYK...KYYYBKKBBK...KKBBKKBK.",
-    ".KYKKYYKKKKKYYYKKKYYYYBBBBBBKKKBBBKKKBK.",
+# to the right by the disc onto the chin, whose near lip catches the light.
+HEAD = (15, 3, [
+    ".KK..................................KK.",
+    ".KYKK...............KK.............KKBK.",
+    ".KYYYKK.....KK.....KYBK..KK......KKBBBK.",
+    ".KYKKYYKK..KYYK.KKYYYBBKKBBK...KKBBKKBK.",
+    ".KYKKKYYYKKKYYYYYYYYYYBBBBBBKKKBBBKKKBK.",
     "..KYKKKKBBKYYYYYYYYYYYYBBBBBBKBBKKKKBBK.",
     "..KYBKKKKBKYYYYYYYYYYYYYBBBBBKBKKKKBBBK.",
     "..KYBKKKBKYYYYYYYYYYYYYYYBBBBBKBKKKBBBK.",
@@ -41,25 +41,27 @@ HEAD = (15, 6, [
     "...KYBBBYYYYYYYYYYYYYYYYBBBBBBBBBBBBBK..",
     "....KYYYYYYYYYYYYYYYYYYBBBBBBBBBBBBK....",
     ".....KYYYYYYYYYYYYYYYYBBBBBBBBBBBBK.....",
-    "....KYYBBBBBBYYYYYYYYBBBBBBBBBBBBrrK....",
-    "...KYYKKKKKKKBBYYYYYYBBBBBBBBKKKKKrrK...",
-    "..KYYYYKKKRRKKKBYYYYBBBBBKKKRRKKKBBrrK..",
-    "..KYYKYYKKKKKKKKBYYYBBBBKKKKKKKKBBKrrK..",
-    ".KYYKWKYYYBBKKKKKYYYBBBKKKKKBBBBBKWKrrK.",
-    ".KYKWwKYYYBBBBYYYYYYYBBBBBBBBBBBBKWwKrK.",
-    "KYKWWwKYYBBBBKKKKKKKKKKKKKKBBBBBBKWWwKrK",
-    "KYKWWwKYBBBBKRRRRRRRRRRRRRRKKBBBBKWWwKrK",
-    "KYKWWwKBBBBKRRRRRRRRRRRRRRRRKKBBBKWWwKrK",
-    "KYKWWWwKBBBKRRRRRRRRRRRRRRRRKKBBKWWWwKrK",
-    "KBBWWWwKBBBKRRRKKRRRRRRKKRRrKKBBKWWWwrrK",
-    ".KBBWWWWwKBKrRRKKRRRRRRKKrrrKBKWWWWwrrK.",
-    ".KBBBWWWWwKKrrrRRRRRRrrrrrrrKKWWWWwBrrK.",
-    "..KBBBwWWWwKKrrrrrrrrrrrrrrKKwWWWwBrrK..",
-    "...KBBBBwwwKKKKKKKKKKKKKKKKKKwwwBBrrK...",
-    "....KBBBKKKKBBBBBBBBKKKKKKKKKKKKBrrK....",
-    ".....KBBBBBBBBBBBBBBBBBKKKKKKKBBrrK.....",
-    ".......KBBBBBBBBBBBBBBBBBBBBBBBK........",
-    "........KKKKKKKKKKKKKKKKKKKKKKK.........",
+    "....KYYBBBBBBYYYYYYYYBBBBBBBBBBBBBBK....",
+    "...KYYKKKKKKKBBYYYYYYBBBBBBBBKKKKKBBK...",
+    "..KYYYYKKKRRKKKBYYYYBBBBBKKKRRKKKBBBBK..",
+    "..KYYKYYKKKKKKKKBYYYBBBBKKKKKKKKBBKBBK..",
+    ".KYYKWKYYYBBKKKKKYYYBBBKKKKKBBBBBKWKBBK.",
+    ".KYKWwKYYYBBBBYYYYYYYBBBBBBBBBBBBKWwKBK.",
+    "KYKWWwKYYBBBBKKKKKKKKKKKKKKBBBBBBKWWwKBK",
+    "KYKWWwKYBBBBKRRRRRRRRRRRRRRKKBBBBKWWwKBK",
+    "KYKWWwKBBBBKRRRRRRRRRRRRRRRRKKBBBKWWwKBK",
+    "KYKWWWwKBBBKRRRRRRRRRRRRRRRRKKBBKWWWwKBK",
+    "KBBWWWwKBBBKRRRKKRRRRRRKKRRrKKBBKWWWwBBK",
+    ".KBBWWWWwKBKrRRKKRRRRRRKKrrrKBKWWWWwBBK.",
+    ".KBBBWWWWwKKrrrRRRRRRrrrrrrrKKWWWWwBBBK.",
+    "..KBBBwWWWwKKrrrrrrrrrrrrrrKKwWWWwBBBK..",
+    "...KBBBBwwwKKKKKKKKKKKKKKKKKKwwwBBBBK...",
+    "....KBBBKKKKBBBBBBBBKKKKKKKKKKKKBBBK....",
+    ".....KBYYYYYYYBBBBBBBBBKKKKKKKBBBBK.....",
+    ".......KBYYYYBBBBBBBBBBBBBBBBBBBK.......",
+    ".........KBBBBBBBBBBBBBBBBBBBBK.........",
+    "...........KKBBBBBBBBBBBBBBKK...........",
+    ".............KKKKKKKKKKKKKK.............",
 ])
 
 
@@ -74,35 +76,36 @@ def Paint(c, art):
 
 
 # The shoulders and the collar, from pixel (9, 24), under the head: the near
-# shoulder's hump lit along its top, the far one in shade; both run out to
-# the sky's frame. An iron collar sags under the chin, one white line along
-# its near top, light grey round the front and dark grey where it turns away.
+# shoulder's hump lit along its top and down its side, the far one lit only
+# along its top; an iron collar sags under the chin, lit white on the near
+# side and darkening to dark grey where it turns away. Both shoulders fall
+# away inside the sky's frame.
 BODY = (9, 24, [
     ".......KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBK........",
     ".......KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBK........",
     "......KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBK........",
     ".....KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBK........",
-    "....KKYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBK......",
-    "...KYWKKBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBKKBBBBBBBBK.....",
-    "..KYYwWWKKBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBKKwwBBBBBBBBBK....",
-    "KKYBBKwwWWKKBBBBBBBBBBBBBBBBBBBBBBBBBBBBBKKwwggBBBBBBBBBBK...",
-    "YYBBBBKKwwWWKKBBBBBBBBBBBBBBBBBBBBBBBBBKKwwggKKBBBBBBBBBBBK..",
-    "BBBBBBBBKKwwWWKKKBBBBBBBBBBBBBBBBBBBKKKwwggKKBBBBBBBBBBBBBBKB",
-    "BBBBBBBBBBKKwwWWWKKKKBBBBBBBBBBBKKKKwwwggKKBBBBBBBBBBBBBBBBBB",
-    "BBBBBBBBBBBBKKwwwwWWWKKKKKKKKKKKwwwwwwgKKBBBBBBBBBBBBBBBBBBBB",
-    "BBBBBBBBBBBBBBKKKwwwwwwwwwwwwwwwwwwwKKKBBBBBBBBBBBBBBBBBBBBBB",
-    "BBBBBBBBBBBBBBBBBKKKKwwwwwwwwwwwKKKKBBBBBBBBBBBBBBBBBBBBBBBBB",
-    "BBBBBBBBBBBBBBBBBBBBBKKKKKKKKKKKBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
-    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "....KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBYK......",
+    "...KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBYK.....",
+    "..KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBKBBBBBBBBBBBBYK....",
+    ".KYBBBBBBKKBBBBBBBBBBBBBBBBBBBBBBBBBBBBBKKwBBBBBBBBBBBBYK....",
+    ".KYBBBBBBWWKKKBBBBBBBBBBBBBBBBBBBBBBBKKKwwwBBBBBBBBBBBBBBK...",
+    ".KYBBBBBBwwWWWKKBBBBBBBBBBBBBBBBBBBKKwwwwwgBBBBBBBBBBBBBBK...",
+    ".KYBBBBBBwwwwwWWKKKKBBBBBBBBBBBKKKKwwwwwggKBBBBBBBBBBBBBBK...",
+    ".KBBBBBBBKKwwwwwWWWWKKKKKKKKKKKwwwwwwgggKKBBBBBBBBBBBBBBBK...",
+    ".KBBBBBBBBBKKKwwwwwwWWWWwwwwwwwwwwwggKKKBBBBBBBBBBBBBBBBBK...",
+    ".KBBBBBBBBBBBBKKwwwwwwwwwwwwwwwggggKKBBBBBBBBBBBBBBBBBBBBK...",
+    ".KBBBBBBBBBBBBBBKKKKwwwwwwwwwggKKKKBBBBBBBBBBBBBBBBBBBBBBK...",
+    ".KBBBBBBBBBBBBBBBBBBKKKKKKKKKKKBBBBBBBBBBBBBBBBBBBBBBBBBBK...",
 ])
 
 
-# The axe, from pixel (54, 6): a stout haft lit on its left, yellow, brown and
+# The axe, from pixel (54, 4): a stout haft lit on its left, yellow, brown and
 # red grain down to the fist, its black outline one with the far jowl's; the
 # blade sits on its top, bound on by two iron bands, its upper edge lit white,
 # a bright bevel down the cutting edge, and a beard sweeping back under it,
 # dark grey on its underside. The blade ends two columns inside the sky.
-AXE = (54, 6, [
+AXE = (54, 4, [
     ".KKK.......KK.",
     "KYBrK....KKWWK",
     "KYBrK..KKWwwWK",
