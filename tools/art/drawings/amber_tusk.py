@@ -29,7 +29,7 @@ LEGEND = {"K": 0, "r": 4, "B": 6, "w": 7, "g": 8, "R": 12, "Y": 14, "W": 15}
 # upturned face and red along its lower rim, with black nostrils and a
 # heavier line down its far side; the tusks
 # white, light grey down their shadow side; the mouth's shadow cast down and
-# to the right by the disc onto the chin, whose near lip catches the light.
+# to the right by the disc onto the brown chin.
 HEAD = (15, 5, [
     ".KK..................................KK.",
     ".KYKK........K.....K.....K.........KKBK.",
@@ -59,8 +59,8 @@ HEAD = (15, 5, [
     "..KBBBwWWWwKKrrrrrrrrrrrrrrKKwWWWwBBBK..",
     "...KBBBBwwwKKKKKKKKKKKKKKKKKKwwwBBBBK...",
     "....KBBBKKKKBBBBBBBBKKKKKKKKKKKKBBBK....",
-    ".....KBYYYYYYYBBBBBBBBBKKKKKKKBBBBK.....",
-    ".......KBYYYYBBBBBBBBBBBBBBBBBBBK.......",
+    ".....KBBBBBBBBBBBBBBBBBKKKKKKKBBBBK.....",
+    ".......KBBBBBBBBBBBBBBBBBBBBBBBBK.......",
     ".........KBBBBBBBBBBBBBBBBBBBBK.........",
     "...........KKBBBBBBBBBBBBBBKK...........",
     ".............KKKKKKKKKKKKKK.............",
