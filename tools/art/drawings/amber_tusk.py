@@ -19,20 +19,22 @@ SKY_BOX = (9, 4, 69, 39)  # the sky's frame: drawing columns 10-70, so the galle
 # One letter per pixel; '.' leaves what lies beneath.
 LEGEND = {"K": 0, "r": 4, "B": 6, "w": 7, "g": 8, "R": 12, "Y": 14, "W": 15}
 
-# The head from pixel (15, 3): pointed ears with black hollows, the near one
-# rimmed in light; a tousled crest; the lit dome of the forehead flowing down
+# The head from pixel (15, 5), a row of sky clear above its ear tips: pointed
+# ears with black hollows, the near one rimmed in light; a crest of three
+# bristled tufts, the two on the lit dome yellow, the far one brown, each
+# outlined in black; the lit dome of the forehead flowing down
 # the bridge of the snout to the disc, its edge into the brown far side one
 # smooth curve round the skull; under the heavy brows a brown lip, then black
 # cast shadows round the small red eyes; the near cheek lit; the disc light red on its
 # upturned face and red along its lower rim, with black nostrils and a
 # heavier line down its far side; the tusks
 # white, light grey down their shadow side; the mouth's shadow cast down and
-# to the right by the disc onto the chin, whose near lip catches the light.
-HEAD = (15, 3, [
+# to the right by the disc onto the brown chin.
+HEAD = (15, 5, [
     ".KK..................................KK.",
-    ".KYKK...............KK.............KKBK.",
-    ".KYYYKK.....KK.....KYBK..KK......KKBBBK.",
-    ".KYKKYYKK..KYYK.KKYYYBBKKBBK...KKBBKKBK.",
+    ".KYKK........K.....K.....K.........KKBK.",
+    ".KYYYKK.....KYK...KYK...KBK......KKBBBK.",
+    ".KYKKYYKK..KYYYKKKYYYKKKBBBK...KKBBKKBK.",
     ".KYKKKYYYKKKYYYYYYYYYYBBBBBBKKKBBBKKKBK.",
     "..KYKKKKBBKYYYYYYYYYYYYBBBBBBKBBKKKKBBK.",
     "..KYBKKKKBKYYYYYYYYYYYYYBBBBBKBKKKKBBBK.",
@@ -57,8 +59,8 @@ HEAD = (15, 3, [
     "..KBBBwWWWwKKrrrrrrrrrrrrrrKKwWWWwBBBK..",
     "...KBBBBwwwKKKKKKKKKKKKKKKKKKwwwBBBBK...",
     "....KBBBKKKKBBBBBBBBKKKKKKKKKKKKBBBK....",
-    ".....KBYYYYYYYBBBBBBBBBKKKKKKKBBBBK.....",
-    ".......KBYYYYBBBBBBBBBBBBBBBBBBBK.......",
+    ".....KBBBBBBBBBBBBBBBBBKKKKKKKBBBBK.....",
+    ".......KBBBBBBBBBBBBBBBBBBBBBBBBK.......",
     ".........KBBBBBBBBBBBBBBBBBBBBK.........",
     "...........KKBBBBBBBBBBBBBBKK...........",
     ".............KKKKKKKKKKKKKK.............",
@@ -75,39 +77,37 @@ def Paint(c, art):
                 c.Set(x0 + dx, y0 + dy, LEGEND[ch])
 
 
-# The shoulders and the collar, from pixel (9, 24), under the head: the near
-# shoulder's hump lit along its top and down its side, the far one lit only
-# along its top; an iron collar sags under the chin, lit white on the near
-# side and darkening to dark grey where it turns away. Both shoulders fall
-# away inside the sky's frame.
-BODY = (9, 24, [
+# The shoulders and the collar, from pixel (9, 26), under the head: the near
+# shoulder's hump lit along its top, the far one all brown in the shade; both
+# run out through the sky's frame at the sides. An iron collar sags under the
+# chin, lit white on the near side and darkening to dark grey where it turns
+# away; its lowest rows run on below the frame.
+BODY = (9, 26, [
     ".......KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBK........",
     ".......KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBK........",
-    "......KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBK........",
-    ".....KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBK........",
-    "....KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBYK......",
-    "...KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBYK.....",
-    "..KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBKBBBBBBBBBBBBYK....",
-    ".KYBBBBBBKKBBBBBBBBBBBBBBBBBBBBBBBBBBBBBKKwBBBBBBBBBBBBYK....",
-    ".KYBBBBBBWWKKKBBBBBBBBBBBBBBBBBBBBBBBKKKwwwBBBBBBBBBBBBBBK...",
-    ".KYBBBBBBwwWWWKKBBBBBBBBBBBBBBBBBBBKKwwwwwgBBBBBBBBBBBBBBK...",
-    ".KYBBBBBBwwwwwWWKKKKBBBBBBBBBBBKKKKwwwwwggKBBBBBBBBBBBBBBK...",
-    ".KBBBBBBBKKwwwwwWWWWKKKKKKKKKKKwwwwwwgggKKBBBBBBBBBBBBBBBK...",
-    ".KBBBBBBBBBKKKwwwwwwWWWWwwwwwwwwwwwggKKKBBBBBBBBBBBBBBBBBK...",
-    ".KBBBBBBBBBBBBKKwwwwwwwwwwwwwwwggggKKBBBBBBBBBBBBBBBBBBBBK...",
-    ".KBBBBBBBBBBBBBBKKKKwwwwwwwwwggKKKKBBBBBBBBBBBBBBBBBBBBBBK...",
-    ".KBBBBBBBBBBBBBBBBBBKKKKKKKKKKKBBBBBBBBBBBBBBBBBBBBBBBBBBK...",
+    "......KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBKK......",
+    ".....KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBKK....",
+    "....KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBKK..",
+    "...KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBK.",
+    "..KYYBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBKBBBBBBBBBBBBBBBBBK",
+    ".KYYBBBBBKKBBBBBBBBBBBBBBBBBBBBBBBBBBBBBKKwBBBBBBBBBBBBBBBBBB",
+    "KYYBBBBBBWWKKKBBBBBBBBBBBBBBBBBBBBBBBKKKwwwBBBBBBBBBBBBBBBBBB",
+    "YYBBBBBBBwwWWWKKBBBBBBBBBBBBBBBBBBBKKwwwwwgBBBBBBBBBBBBBBBBBB",
+    "YBBBBBBBBwwwwwWWKKKKBBBBBBBBBBBKKKKwwwwwggKBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBKKwwwwwWWWWKKKKKKKKKKKwwwwwwgggKKBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBKKKwwwwwwWWWWwwwwwwwwwwwggKKKBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBKKwwwwwwwwwwwwwwwggggKKBBBBBBBBBBBBBBBBBBBBBBBB",
 ])
 
 
-# The axe, from pixel (54, 4): a stout haft lit on its left, yellow, brown and
+# The axe, from pixel (54, 6): a stout haft with a rounded iron cap, lit on its left, yellow, brown and
 # red grain down to the fist, its black outline one with the far jowl's; the
 # blade sits on its top, bound on by two iron bands, its upper edge lit white,
 # a bright bevel down the cutting edge, and a beard sweeping back under it,
 # dark grey on its underside. The blade ends two columns inside the sky.
-AXE = (54, 4, [
+AXE = (54, 6, [
     ".KKK.......KK.",
-    "KYBrK....KKWWK",
+    "KwwgK....KKWWK",
     "KYBrK..KKWwwWK",
     "KYBrKKKWWwwwWK",
     "KwwwwwwwwwwwWK",
@@ -131,10 +131,10 @@ AXE = (54, 4, [
 ])
 
 
-# The fist gripping the haft low, over the far shoulder, from pixel (52, 25):
+# The fist gripping the haft low, over the far shoulder, from pixel (52, 27):
 # three fingers curled round the haft, lit along their tops, black creases
 # between them, and a grey iron cuff at the wrist sinking into the fur.
-FIST = (52, 25, [
+FIST = (52, 27, [
     ".KKKKKKK..",
     "KYYYYBBBK.",
     "KBBBBBBBBK",
