@@ -31,10 +31,10 @@ LEGEND = {"K": 0, "r": 4, "B": 6, "w": 7, "g": 8, "R": 12, "Y": 14, "W": 15}
 # white, light grey down their shadow side; the mouth's shadow cast down and
 # to the right by the disc onto the brown chin.
 HEAD = (15, 5, [
-    ".KK..................................KK.",
-    ".KYKK........K.....K.....K.........KKBK.",
-    ".KYYYKK.....KYK...KYK...KBK......KKBBBB.",
-    ".KYKKYYKK..KYYYKKKYYYKKKBBBK...KKBBKKBB.",
+    ".KK................K.................KK.",
+    ".KYKK........K....KYK....K.........KKBK.",
+    ".KYYYKK.....KYK..KYYYK..KBK......KKBBBB.",
+    ".KYKKYYKK..KYYYKKYYYYYKKBBBK...KKBBKKBB.",
     ".KYKKKYYYKKKYYYYYYYYYYBBBBBBKKKBBBKKKBB.",
     "..KYKKKKBBKYYYYYYYYYYYYBBBBBBKBBKKKKBBB.",
     "..KYBKKKKBKYYYYYYYYYYYYYBBBBBKBKKKKBBBB.",
