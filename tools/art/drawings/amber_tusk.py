@@ -10,6 +10,7 @@ the near cheek), brown where the skull turns and on the far side, black only
 for the cast shadows under the brows, the snout and the jaw, inside the ears,
 and the outline."""
 
+import house
 import portrait
 from canvas import Canvas
 
@@ -65,16 +66,6 @@ HEAD = (15, 5, [
     "...........KKBBBBBBBBBBBBBBKK...........",
     ".............KKKKKKKKKKKKKK.............",
 ])
-
-
-def Paint(c, art):
-    x0, y0, rows = art
-    width = len(rows[0])
-    for dy, row in enumerate(rows):
-        assert len(row) == width, (dy, row)
-        for dx, ch in enumerate(row):
-            if ch != ".":
-                c.Set(x0 + dx, y0 + dy, LEGEND[ch])
 
 
 # The shoulders and the collar, from pixel (9, 26), under the head: the near
@@ -153,9 +144,9 @@ def Draw():
     c = Canvas(0)
     x0, y0, x1, y1 = SKY_BOX
     c.Rect(x0, y0, x1, y1, SKY)
-    Paint(c, BODY)
+    house.PixelMap(c, BODY, LEGEND)
     for part in (HEAD, AXE, FIST):
-        Paint(c, part)
+        house.PixelMap(c, part, LEGEND)
     portrait.Nameplate(c, "Amber Tusk", [15, 14, 6], 0)
     return c
 

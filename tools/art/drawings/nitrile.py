@@ -11,6 +11,7 @@ round its far side, the wrist narrowing into the glove's cuff and the cuff
 into the white sleeve of his coat."""
 
 import canvas
+import house
 import portrait
 from canvas import Canvas, CellOf
 
@@ -116,16 +117,6 @@ SLEEVE = (27, 27, [
     "....KWWWWwwwgK",
     "....KWWWWwwwgK",
 ])
-
-
-def Paint(c, art):
-    x0, y0, rows = art
-    width = len(rows[0])
-    for dy, row in enumerate(rows):
-        assert len(row) == width, (dy, row)
-        for dx, ch in enumerate(row):
-            if ch != ".":
-                c.Set(x0 + dx, y0 + dy, LEGEND[ch])
 
 
 def Outline(c, pts, colour=0):
@@ -234,11 +225,11 @@ def Draw():
     c = Canvas(0)
     c.Rect(0, 4, 79, 39, WALL)
     Coat(c)
-    Paint(c, HEAD)
+    house.PixelMap(c, HEAD, LEGEND)
     SoftenLight(c)
     Flask(c)
     for part in (SLEEVE, HAND):
-        Paint(c, part)
+        house.PixelMap(c, part, LEGEND)
     canvas.StepBackDimmer(c)
     portrait.Nameplate(c, "Nitrile", [15, 11, 9], 1)
     return c

@@ -136,6 +136,15 @@ def Sprite(c, x, y, rows, palette):
                 c.Set(x + rx, y + ry, palette[ch])
 
 
+def PixelMap(c, art, palette):
+    """A hand-drawn map placed at its origin: art is (x, y, rows), every row
+    as wide as the first, so a slipped pixel shows as an error, not a skew."""
+    x, y, rows = art
+    for ry, line in enumerate(rows):
+        assert len(line) == len(rows[0]), (ry, line)
+    Sprite(c, x, y, rows, palette)
+
+
 # The ball, four pixels round, lit from the upper left: white glint, yellow,
 # brown on its shadow side; each cell holds one bright colour at most.
 BALL_SPRITE = [".WY.",
