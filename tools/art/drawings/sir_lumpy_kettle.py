@@ -283,24 +283,12 @@ def Draw():
     portrait.Nameplate(c, "", [15, 11, 3], 1)
     x = NAME_X
     for word in ("SIR", "LUMPY", "KETTLE"):
-        x = Letters(c, x, NAME_Y, word, [15, 11, 3], 1) + WORD_GAP
+        x = lettering.DrawSmall(c, x, NAME_Y, word, [15, 11, 3], 1, face=NARROW) + WORD_GAP
     return c
 
 
 NAME_X, NAME_Y, WORD_GAP = 11, 40, 3  # a row above the usual: air over the prompt
 NARROW = dict(lettering.SMALL, E=["##", "#.", "##", "#.", "##"], L=["#.", "#.", "#.", "#.", "##"])
-
-
-def Letters(c, x, y, word, bands, shadow):
-    """The small face with the narrow letters, its shadow to the lower right."""
-    mask, right = lettering.Mask(NARROW, word, x, y, 1)
-    for (px, py) in mask:
-        for sx, sy in ((1, 1), (1, 0), (0, 1)):
-            if (px + sx, py + sy) not in mask:
-                c.Set(px + sx, py + sy, shadow)
-    for (px, py) in mask:
-        c.Set(px, py, bands[min(len(bands) - 1, (py - y) // 2)])
-    return right
 
 
 def Make():

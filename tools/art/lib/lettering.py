@@ -240,13 +240,11 @@ def SmallWidth(text, gap=1):
     return sum(len(SMALL[ch][0]) + gap for ch in text.upper()) - gap
 
 
-def DrawSmall(canvas, x, y, text, bands, shadow=None, gap=1):
+def DrawSmall(canvas, x, y, text, bands, shadow=None, gap=1, face=SMALL):
     """Letters with their top-left at pixel (x, y); y should be even so the
-    bands fall on cell rows. bands: colours for pixel rows 0-1, 2-3, 4."""
-    mask = set()
-    cx = x
-    for ch in text.upper():
-        cx = _Stamp(SMALL[ch], cx, y, mask) + gap
+    bands fall on cell rows. bands: colours for pixel rows 0-1, 2-3, 4; the
+    shadow falls to the lower right. Returns the right edge."""
+    mask, right = Mask(face, text.upper(), x, y, gap)
     if shadow is not None:
         for (px, py) in mask:
             for sx, sy in ((1, 1), (1, 0), (0, 1)):
@@ -254,4 +252,4 @@ def DrawSmall(canvas, x, y, text, bands, shadow=None, gap=1):
                     canvas.Set(px + sx, py + sy, shadow)
     for (px, py) in mask:
         canvas.Set(px, py, bands[min(len(bands) - 1, (py - y) // 2)])
-    return cx - gap
+    return right
